@@ -1,0 +1,26 @@
+# A layer is an object library, so that what registers itself by name is always linked. Its include path holds links to
+# its own folders and those of the layers it uses, and nothing else: an include that points the wrong way fails.
+function(add_layer name)
+    cmake_parse_arguments(LAYER "" "" "FOLDERS;EXCLUDE;USES" ${ARGN})
+    set(includes ${CMAKE_BINARY_DIR}/layers/${name})
+    file(MAKE_DIRECTORY ${includes})
+    foreach(folder ${LAYER_FOLDERS})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
+        list(APPEND sources ${found})
+        get_filename_component(link ${folder} NAME)
+        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${includes}/${link} SYMBOLIC)
+    endforeach()
+    foreach(excluded ${LAYER_EXCLUDE})
+        list(FILTER sources EXCLUDE REGEX "/${excluded}")
+    endforeach()
+
+    add_library(${name} OBJECT ${sources})
+    target_include_directories(${name} PUBLIC ${includes})
+    target_link_libraries(${name} PUBLIC ${LAYER_USES})
+    target_precompile_headers(${name} PRIVATE ${STANDARD_HEADERS})
+endfunction()
+
+function(add_program name)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE platform backend game content app)
+endfunction()
