@@ -4,7 +4,7 @@ from functools import partial
 
 from job import Job
 
-PATTERNS = ('fonts/*.ttf', 'fonts/*.json', 'fonts/licences/*', '**/*.html', '**/*.css')
+PATTERNS = ('fonts/*.ttf', 'fonts/*.json', 'fonts/licences/*', 'music/*.txt', '**/*.html', '**/*.css')
 
 
 def jobs(assets):
