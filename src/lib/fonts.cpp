@@ -1,0 +1,45 @@
+#include "lib/fonts.h"
+
+#include "lib/letter_ratios.h"
+#include "platform/services/device_info.h"
+
+namespace nightfolio {
+namespace {
+
+constexpr double passwordRatio = 0.61641668701172;
+constexpr double innerGameRatio = 0.602;
+
+}
+
+Fonts::Fonts(platform::Display& display, const platform::DeviceInfo& device) : FontSets(display) {
+    const auto getCorrectName = [&device](const char* usual, const char* android, const char* windows) {
+        if (device.platformFamily == "Win") return windows;
+        return device.platformFamily == "Android" ? android : usual;
+    };
+    newFontSet({.name = "Standard",
+                .font_name = getCorrectName("PF Tempesta Seven", "pf_tempesta_seven", "PF Tempesta Seven"),
+                .letter_ratios = standardRatios()});
+    newFontSet({.name = "Password",
+                .font_name = getCorrectName("LarabiefontRg-Regular", "larabiefont_rg", "Larabiefont Rg"),
+                .letter_ratios = monospacedRatios(passwordRatio)});
+    // Width factors close the gaps and part the collisions that a face's odd letters would leave.
+    newFontSet({.name = "Cursive",
+                .font_name = getCorrectName("Anke Calligraphic FG", "ankecallig-fg", "Anke Calligraphic FG"),
+                .char_width = {{"i", {0.5, 0.55}}, {"l", {0.7, 0.8}}, {"I", {1.3, 1.7}}, {"M", {0.85, 0.75}}},
+                .letter_ratios = cursiveRatios()});
+    newFontSet({.name = "InnerGame",
+                .font_name = getCorrectName("Free Pixel", "FreePixel", "Free Pixel"),
+                .letter_ratios = monospacedRatios(innerGameRatio)});
+    newFontSet({.name = "Dead",
+                .font_name = getCorrectName("Dead Font Walking", "DeadFontWalking", "Dead Font Walking"),
+                .char_width = {{"l", {0.55, 0.55}}, {"I", {1.3, 1.3}}, {"1", {1.35, 1.35}}, {"%", {1.4, 1.4}}},
+                .letter_ratios = deadRatios()});
+    newFontSet({.name = "Normal", .font_name = "Georgia", .letter_ratios = normalRatios()});
+}
+
+std::string Fonts::getFontBySetName(std::string_view name) const {
+    const fontbox::FontSet* set = findSet(name);
+    return set ? set->font_name : "";
+}
+
+}
