@@ -146,11 +146,11 @@ ParticleType expoFire() {
             .colorChange = {-0.19, -0.39, -0.5}};
 }
 
+/// Laid on plainly, because a screened picture can only lighten and a heap of them turns white.
 ParticleType expoSmoke(double weight) {
     return {.images = pictures({"smoke_heavy_dark.png"}),
             .size = {128, 128},
             .lifetime = 4000,
-            .blend = screen,
             .emission = {point},
             .motion = {.speed = 25, .variation = 25, .weight = weight},
             .rotation = {.variation = 360, .change = 10},
@@ -200,6 +200,7 @@ ParticleType mentalBurnerBubbles(double radius, double lifetime) {
 ParticleType mentalDelusionClouds() {
     ParticleType type = expoSmoke(-0.1);
     type.images = pictures({"smoke.png"});
+    type.blend = screen;
     type.emission = {line, 250};
     type.alpha.start = 0;
     return type;
@@ -247,24 +248,25 @@ const std::map<std::string, ParticlePreset, std::less<>>& particlePresets() {
         {"blood_splats", {.flows = {{bigBloodSplat(), 1, 9999}, {smallBloodSplat(), 5, 9999}, {bloodDrop(), 5}}}},
         {"conference_hallway_shock", {.flows = {{conferenceShock(), 7}}, .zoom = 2}},
         {"conference_hallway_splat", {.flows = {{conferenceWaterSplats(), 5}}}},
-        {"conference_hallway_water", {.flows = {{conferenceWaterSprinkle(), 20}}}},
+        {"conference_hallway_water", {.flows = {{conferenceWaterSprinkle(), 20}}, .zoom = 1.6}},
         {"expo_clouds", {.flows = {{expoClouds("smoke2.png"), 20}}, .isSoft = true}},
         {"expo_clouds_dark", {.flows = {{expoClouds("smoke_heavy_dark.png"), 20}}, .isSoft = true}},
         {"expo_explosion",
          {.flows = {{expoExplosionFireball(0.15), 6, 7000},
                     {expoExplosionFireball(0.1), 6, 7000},
                     {expoExplosionFireTrail(), 4, 5000},
-                    {expoExplosionSparks(), 3, 5000}}}},
+                    {expoExplosionSparks(), 3, 5000}},
+          .zoom = 1.35}},
         {"expo_fire", {.flows = {{expoFire(), 5}}}},
         {"expo_smoke1", {.flows = {{expoSmoke(-0.1), 15}}, .isSoft = true}},
         {"expo_smoke2", {.flows = {{expoSmoke(-0.05), 20}}, .isSoft = true}},
         {"mansion_mist", {.flows = {{mansionMist(), 4}}, .isSoft = true}},
-        {"mental_burner", {.flows = {{mentalBurner(), 5}}, .zoom = 0.35}},
+        {"mental_burner", {.flows = {{mentalBurner(), 5}}, .zoom = 0.4}},
         {"mental_burner_bubbles", {.flows = {{mentalBurnerBubbles(6, 6000), 3}}}},
         {"mental_burner_bubbles2", {.flows = {{mentalBurnerBubbles(15, 3000), 5}}}},
         {"mental_delusion_clouds", {.flows = {{mentalDelusionClouds(), 10}}, .isSoft = true}},
         {"mental_delusion_spots", {.flows = {{mentalDelusionSpots(), 10}}, .isSoft = true}},
-        {"menu_smoke", {.flows = {{menuSmokeParticles(), 2}}}},
+        {"menu_smoke", {.flows = {{menuSmokeParticles(), 2}}, .zoom = 1.2}},
         {"menu_waves", {.flows = {{menuWaves(), 1, 5000}}}},
     };
     return presets;

@@ -5,11 +5,13 @@ namespace {
 
 constexpr double second = 1000;
 constexpr double fullTurn = 360;
-/// The speed at which the air stops a weight of 1 from falling any faster.
-constexpr double terminalSpeed = 2400;
+/// The speeds at which the air stops a weight of 1 from falling, and one of -1 from rising, any faster.
+constexpr double fallingSpeed = 2400;
+constexpr double risingSpeed = 1200;
 constexpr double bankFlatness = 0.2;
 /// How fast a rotor flings a particle, in radii a second.
 constexpr double flingSpeed = 3;
+constexpr double flingWidth = 0.7;
 /// A particle that would still show at the end of its life fades over this many last seconds.
 constexpr double lastFade = 0.4;
 
@@ -63,9 +65,9 @@ void Particle::launch(Point place, double turn, int serial, Random& random) {
 
     if (const auto& emission = _type->emission; emission.step != 0) {
         const Point fling = towards(emission.step * serial, emission.radius * flingSpeed);
-        _velocity = _velocity + Point{fling.x, std::abs(fling.y)};
+        _velocity = _velocity + Point{fling.x * flingWidth, std::abs(fling.y)};
     }
-    _pull = towards(motion.weight < 0 ? turn : 0, -motion.weight * terminalSpeed);
+    _pull = motion.weight < 0 ? towards(turn, -motion.weight * risingSpeed) : Point{0, motion.weight * fallingSpeed};
 }
 
 Point Particle::travelled(double seconds) const {
