@@ -9,6 +9,11 @@ namespace {
 constexpr double passwordRatio = 0.61641668701172;
 constexpr double innerGameRatio = 0.602;
 
+/// The double quote is in no table, and would get a whole em.
+std::pair<const std::string, fontbox::WidthFactors> quote(double ratio) {
+    return {"\"", {ratio, ratio}};
+}
+
 }
 
 Fonts::Fonts(platform::Display& display, const platform::DeviceInfo& device) : FontSets(display) {
@@ -16,25 +21,30 @@ Fonts::Fonts(platform::Display& display, const platform::DeviceInfo& device) : F
         if (device.platformFamily == "Win") return windows;
         return device.platformFamily == "Android" ? android : usual;
     };
+    // Width factors close the gaps and part the collisions that a face's odd letters would leave.
     newFontSet({.name = "Standard",
                 .font_name = getCorrectName("PF Tempesta Seven", "pf_tempesta_seven", "PF Tempesta Seven"),
+                .char_width = {quote(0.5)},
                 .letter_ratios = standardRatios()});
     newFontSet({.name = "Password",
                 .font_name = getCorrectName("LarabiefontRg-Regular", "larabiefont_rg", "Larabiefont Rg"),
+                .char_width = {quote(passwordRatio)},
                 .letter_ratios = monospacedRatios(passwordRatio)});
-    // Width factors close the gaps and part the collisions that a face's odd letters would leave.
-    newFontSet({.name = "Cursive",
-                .font_name = getCorrectName("Anke Calligraphic FG", "ankecallig-fg", "Anke Calligraphic FG"),
-                .char_width = {{"i", {0.5, 0.55}}, {"l", {0.7, 0.8}}, {"I", {1.3, 1.7}}, {"M", {0.85, 0.75}}},
-                .letter_ratios = cursiveRatios()});
+    newFontSet(
+        {.name = "Cursive",
+         .font_name = getCorrectName("Anke Calligraphic FG", "ankecallig-fg", "Anke Calligraphic FG"),
+         .char_width = {quote(0.35), {"i", {0.5, 0.55}}, {"l", {0.7, 0.8}}, {"I", {1.3, 1.7}}, {"M", {0.85, 0.75}}},
+         .letter_ratios = cursiveRatios()});
     newFontSet({.name = "InnerGame",
                 .font_name = getCorrectName("Free Pixel", "FreePixel", "Free Pixel"),
+                .char_width = {quote(innerGameRatio)},
                 .letter_ratios = monospacedRatios(innerGameRatio)});
-    newFontSet({.name = "Dead",
-                .font_name = getCorrectName("Dead Font Walking", "DeadFontWalking", "Dead Font Walking"),
-                .char_width = {{"l", {0.55, 0.55}}, {"I", {1.3, 1.3}}, {"1", {1.35, 1.35}}, {"%", {1.4, 1.4}}},
-                .letter_ratios = deadRatios()});
-    newFontSet({.name = "Normal", .font_name = "Georgia", .letter_ratios = normalRatios()});
+    newFontSet(
+        {.name = "Dead",
+         .font_name = getCorrectName("Dead Font Walking", "DeadFontWalking", "Dead Font Walking"),
+         .char_width = {quote(0.35), {"l", {0.55, 0.55}}, {"I", {1.3, 1.3}}, {"1", {1.35, 1.35}}, {"%", {1.4, 1.4}}},
+         .letter_ratios = deadRatios()});
+    newFontSet({.name = "Normal", .font_name = "Georgia", .char_width = {quote(0.4)}, .letter_ratios = normalRatios()});
 }
 
 std::string Fonts::getFontBySetName(std::string_view name) const {
