@@ -20,6 +20,8 @@ public:
     void paintChild(const DisplayObject& object);
     /// Holds until the object being painted is done.
     void clipTo(const Box& box);
+    /// Moves what is painted by so many pixels, for as long.
+    void shiftPixels(Point by) { _state.toPixels = Transform::translation(by) * _state.toPixels; }
 
     /// `source` is in the image's units. Nearest-filtered parts that share an edge meet without a seam.
     void drawImage(const ImageRef& image, const Box& source, const Box& destination, const Brush& brush,
