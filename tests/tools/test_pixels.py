@@ -1,18 +1,13 @@
 """The compilers of pixel pictures and tile maps, on small sources drawn with the real kit."""
 import json
 import shutil
-import sys
-import tempfile
-import unittest
 from pathlib import Path
 
 from PIL import Image
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / 'tools/assets'))
+from project import ProjectTest
 
-from compilers import pixels
-from job import ASSETS, SourceError
-
+KIT = Path(__file__).resolve().parents[2] / 'assets/kit/pixel'
 CLEAR, DARK_RED, RED, BLUE = (0, 0, 0, 0), (0x38, 0x16, 0x2e, 255), (0xbc, 0x52, 0x42, 255), (0x4c, 0x7c, 0xc8, 255)
 DOT = 'pen abcdef red\ngrid dot 2x1\n  d.\n'
 YARD = '''use terrain
@@ -26,46 +21,37 @@ start 2 2
 '''
 
 
-class Pixels(unittest.TestCase):
+class PixelsTest(ProjectTest):
     def setUp(self):
-        folder = Path(self.enterContext(tempfile.TemporaryDirectory())).resolve()
-        self.assets, self.out = folder / 'assets', folder / 'out'
-        shutil.copytree(ASSETS / 'kit/pixel', self.assets / 'kit/pixel')
+        super().setUp()
+        shutil.copytree(KIT, self.assets / 'kit/pixel')
 
-    def write(self, name, text):
-        (self.assets / name).parent.mkdir(parents=True, exist_ok=True)
-        (self.assets / name).write_text(text)
-        return self.assets / name
-
-    def build(self, name, text):
-        source = self.write(name, text)
-        next(job for job in pixels.jobs(self.assets) if job.source == source).run(self.out)
-
-    def picture(self, name):
-        with Image.open(self.out / name) as picture:
-            return picture.copy()
+    def compile(self, name, text):
+        self.write(name, text)
+        self.assertEqual(self.build(), [])
 
     def assert_faults(self, name, prelude, cases):
         for text, line, message in cases:
-            with self.subTest(message), self.assertRaises(SourceError) as caught:
-                self.build(name, prelude + text)
-            self.assertRegex(str(caught.exception), f'{name}:{prelude.count(chr(10)) + line}: .*{message}')
+            with self.subTest(message):
+                self.write(name, prelude + text)
+                (fault,) = self.build()
+                self.assertRegex(fault, f'{name}:{len(prelude.splitlines()) + line}: .*{message}')
 
     def test_exports_are_doubled_styled_and_cropped(self):
-        self.build('images/a.px', DOT + 'export dot sub/other<dot:flip:red=blue odd<dot:-3@3x1\n')
-        self.assertEqual(list(self.picture('images/dot.png').getdata()), [RED, RED, CLEAR, CLEAR] * 2)
-        self.assertEqual(list(self.picture('images/sub/other.png').getdata()), [CLEAR, CLEAR, BLUE, BLUE] * 2)
-        self.assertEqual(list(self.picture('images/odd.png').getdata()), [DARK_RED, DARK_RED, CLEAR])
+        self.compile('images/a.px', DOT + 'export dot sub/other<dot:flip:red=blue odd<dot:-3@3x1\n')
+        self.assertEqual(list(self.picture('dot.png').getdata()), [RED, RED, CLEAR, CLEAR] * 2)
+        self.assertEqual(list(self.picture('sub/other.png').getdata()), [CLEAR, CLEAR, BLUE, BLUE] * 2)
+        self.assertEqual(list(self.picture('odd.png').getdata()), [DARK_RED, DARK_RED, CLEAR])
 
     def test_shadow_darkens_paint_and_stays_translucent_elsewhere(self):
-        self.build('images/a.px', DOT + 'build b 2x1\n  rect e 0 0 1x1\n  rect ~ 0 0 2x1\nexport b\n')
-        picture = self.picture('images/b.png')
+        self.compile('images/a.px', DOT + 'build b 2x1\n  rect e 0 0 1x1\n  rect ~ 0 0 2x1\nexport b\n')
+        picture = self.picture('b.png')
         self.assertEqual(picture.getpixel((0, 0)), RED)
         self.assertTrue(0 < picture.getpixel((2, 0))[3] < 255)
 
     def test_a_walker_steps_and_faces_right_as_the_mirror_of_left(self):
-        self.build('images/a.px', 'use people\nwalker w\n  tunic\n  head\nexport w\n')
-        sheet = self.picture('images/w.png')
+        self.compile('images/a.px', 'use people\nwalker w\n  tunic\n  head\nexport w\n')
+        sheet = self.picture('w.png')
         self.assertEqual(sheet.size, (128, 192))
         stand, step, right = (sheet.crop((x, y, x + 32, y + 48)) for x, y in ((0, 48), (32, 48), (32, 96)))
         self.assertNotEqual(stand.tobytes(), step.tobytes())
@@ -82,19 +68,18 @@ class Pixels(unittest.TestCase):
             ('use nothing\n', 1, 'no file'),
         ])
 
-    def test_a_job_depends_on_what_its_source_uses_in_turn(self):
+    def test_a_map_is_rebuilt_when_what_it_uses_in_turn_changes(self):
         self.write('maps/_yard.map', YARD)
-        self.write('maps/a.map', 'include _yard\n')
-        (job,) = pixels.jobs(self.assets)
-        names = {file.name for file in job.inputs}
-        self.assertLessEqual({'_yard.map', 'terrain.px', 'ground.px', 'palette.txt'}, names)
+        self.compile('maps/a.map', 'include _yard\n')
+        self.compile('kit/pixel/ground.px', (KIT / 'ground.px').read_text() + DOT)
+        self.assertEqual(self.compiled, ['a'])
 
     def test_a_map_carries_its_rules_objects_and_atlas(self):
         self.write('maps/_bits.px', 'pen abcdef red\nbuild pole 16x32\n  rect d 0 0 16x32\nstamp pole ^/@\n')
-        self.build('maps/a.map', YARD + 'use _bits\nplace pole 4,3\nmark fromTop 5 2\nportal Door 6 4\n')
+        self.compile('maps/a.map', YARD + 'use _bits\nplace pole 4,3\nmark fromTop 5 2\nportal Door 6 4\n')
         document = json.loads((self.out / 'maps/a.json').read_text())
         layers, (tileset,) = {layer['name']: layer for layer in document['layers']}, document['tilesets']
-        atlas = self.picture('maps/' + tileset['image'])
+        atlas = self.picture('../maps/' + tileset['image'])
         rules = {tile['id'] + 1: {each['name']: each['value'] for each in tile['properties']}
                  for tile in tileset['tiles']}
 
@@ -121,7 +106,3 @@ class Pixels(unittest.TestCase):
             ('rows 2 2\n  ..\n  .?\n', 3, "no key '.'"),
             ('talk sign 9 9\n', 1, 'outside'),
         ])
-
-
-if __name__ == '__main__':
-    unittest.main()

@@ -9,6 +9,9 @@ from .source import Line, parse_size, read_headings, referenced_file
 KEEP_KEY = '_'
 DEFAULT_ARRIVAL = 'DefaultSpawn'
 ONE_WAY = ('fromTop', 'fromBottom', 'fromLeft', 'fromRight')
+# A planted wood repeats after so many tiles, which keeps the atlas small. Its trees stand a little out of line.
+WOOD_PERIOD = 12
+WOOD_STAGGERS = (-0.4375, 0, 0.375)
 
 
 @dataclass
@@ -111,7 +114,9 @@ class Layout:
         def sow():
             for x, y in self.cells():
                 if self.keys[x, y] in keys and y % 2 == 0 and (x + y // 2) % 2 == 0:
-                    self._add_stamp(choices, x, y)
+                    chance = canvas.noise(x % WOOD_PERIOD, y % WOOD_PERIOD, 1)
+                    stagger = WOOD_STAGGERS[chance // len(choices) % len(WOOD_STAGGERS)]
+                    self.stamps.append((choices[chance % len(choices)], x, y + stagger))
 
         self._sowings.append(sow)
 
