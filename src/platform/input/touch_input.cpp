@@ -36,7 +36,8 @@ void TouchInput::dispatch(TouchPhase phase, Point position) {
     if (!_start) return;
     const TouchEvent event{phase, position, *_start};
 
-    if (const Ref<DisplayObject> focused = _touchFocus) {
+    // An object that is removed keeps the focus, so that the rest of its touch does not fall on what lay below it.
+    if (const Ref<DisplayObject> focused = _touchFocus; focused.get()) {
         focused->deliver(event);
     } else {
         for (const auto& object : listenersAt(position)) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace nightfolio {
+
+class Game;
+
+/// As CHAPTER/PLACE/SPOT, in the order of the story.
+std::vector<std::string> checkpointNames();
+/// Starts a new game with the story played up to that point.
+void jumpToCheckpoint(Game& game, const std::string& name);
+
+}

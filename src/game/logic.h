@@ -1,0 +1,26 @@
+#pragma once
+
+namespace nightfolio {
+
+class Game;
+
+/// Story checks that several scenes share. Each may be called at every entry, and acts at most once.
+class Logic {
+public:
+    explicit Logic(Game& game) : _game(game) {}
+
+    void checkAfterRayHireCall();
+    void startMentalRoomZorevCall();
+    void startConferenceAlarm();
+
+    void checkCubiclesAchievement();
+    /// Pages count from 1.
+    void seenGameCatalog(int page);
+    void checkRayDialogAchievement();
+    void checkEndGameAchievement();
+
+private:
+    Game& _game;
+};
+
+}

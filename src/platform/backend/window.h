@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/display/draw_list.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+class Display;
+class GlRenderer;
+
+/// Its text is one sentence for the player.
+struct NoDisplayError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowOptions {
+    std::string title;
+    int width = 0;
+    int height = 0;
+    bool isFullscreen = false;
+    /// Needs no display, and shows nothing: for screenshots.
+    bool isOffscreen = false;
+};
+
+/// A window with its GL context.
+class Window {
+public:
+    explicit Window(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void setIcon(const std::filesystem::path& picture);
+    Point pixelSize() const;
+    /// From the window's own units, which the mouse is reported in, to canvas units.
+    Point toCanvas(Point inWindow, const Box& contentArea) const;
+
+    /// Shows the display as it stands, unless that is what the window already shows. Gives whether it drew.
+    bool present(Display& display);
+    /// Makes the next `present` draw.
+    void invalidate() { _shown = {}; }
+    Bitmap capture(Display& display);
+    size_t textureCount() const;
+
+private:
+    void draw(Display& display, DrawList list);
+    void close();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    std::unique_ptr<GlRenderer> _renderer;
+    DrawList _shown;
+};
+
+}
