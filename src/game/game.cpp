@@ -7,6 +7,7 @@
 #include "game/flow.h"
 #include "game/hud.h"
 #include "game/i18n.h"
+#include "game/instructions.h"
 #include "game/inventory/inventory.h"
 #include "game/logic.h"
 #include "game/particles/particles.h"
@@ -50,6 +51,7 @@ Game::Game(platform::Platform& platform)
       ui(own<Ui>(*this)),
       hud(own<Hud>(*this)),
       inventory(own<Inventory>(*this)),
+      instructions(own<Instructions>(*this)),
       flow(own<Flow>(*this)),
       logic(own<Logic>(*this)) {
     platform.scenes.setFactory([this](const std::string& name) { return Scenes::get(name).make(*this); });

@@ -96,6 +96,7 @@ public:
     Ui& ui;
     Hud& hud;
     Inventory& inventory;
+    Instructions& instructions;
     Flow& flow;
     Logic& logic;
 

@@ -1,5 +1,6 @@
 #include "game/ui/effects.h"
 
+#include "game/device.h"
 #include "game/particles/particles.h"
 #include "game/stage/stage.h"
 #include "platform/display/display.h"
@@ -12,7 +13,6 @@ using namespace platform;
 
 namespace {
 
-constexpr Box canvas{0, 0, 570, 360};
 constexpr double brightRain = 0.5;
 constexpr double faintRain = 0.01;
 constexpr double flickerTime = 150;
@@ -29,8 +29,8 @@ void flicker(DisplayObject& sheet) {
 
 RainEffect::RainEffect(Display& display) : DisplayGroup(display) {
     isVisible = false;
-    add<Picture>("assets/images/game/particle/rain1.png", canvas)->alpha = brightRain;
-    add<Picture>("assets/images/game/particle/rain2.png", canvas)->alpha = faintRain;
+    add<Picture>("assets/images/game/particle/rain1.png", Device::canvas)->alpha = brightRain;
+    add<Picture>("assets/images/game/particle/rain2.png", Device::canvas)->alpha = faintRain;
 }
 
 void RainEffect::show() {
@@ -41,7 +41,7 @@ void RainEffect::show() {
 ThunderEffect::ThunderEffect(Display& display, Stage& stage, Random& random, ThunderOptions options)
     : DisplayGroup(display), _stage(stage), _random(random), _options(options) {
     alpha = 0;
-    add<Picture>("assets/images/game/particle/lightning.png", canvas);
+    add<Picture>("assets/images/game/particle/lightning.png", Device::canvas);
 }
 
 void ThunderEffect::show() {
@@ -90,7 +90,7 @@ WakeUpEffect::WakeUpEffect(Display& display, WakeUpOptions options)
         _options.blurImage->alpha = 0.9;
     }
     insert(_options.blurImage);
-    const Box lid{screen.x, screen.y, screen.width, std::max(canvas.height, screen.height) / 2};
+    const Box lid{screen.x, screen.y, screen.width, std::max(Device::canvas.height, screen.height) / 2};
     _topLid = add<Rect>(lid, black);
     _bottomLid = add<Rect>(lid.moved({0, lid.height}), black);
 }
