@@ -45,6 +45,9 @@ public:
     bool hasMobilePhone = false;
     std::string currentPlace;
     std::vector<std::string> places;
+    bool isFollowingRay = false;
+    bool isCubiclesLocked = false;
+    bool isWaitInRayOffice = false;
 
     static GameState newGame();
     /// Throws a SaveFault for anything that is not a game that can be played.
