@@ -40,6 +40,9 @@ void InnerGameProgress::fields(Fields& field) {
     field("currentLevel", currentLevel);
     field("scene", scene);
     field("currentMap", currentMap);
+    field("introP1", introP1);
+    field("introP2", introP2);
+    field("intro", intro);
     field.check(!currentLevel || isInnerGameLevel(*currentLevel), "currentLevel is not a level");
     field.check(!scene || (isScene(*scene) && fullSceneName(*scene).starts_with("scene.innergame.")),
                 "scene is not a screen of the inner game");

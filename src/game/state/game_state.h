@@ -22,6 +22,10 @@ struct InnerGameProgress {
     /// The minigame screen to resume.
     std::optional<std::string> scene;
     std::optional<std::string> currentMap;
+    /// The first two parts of the intro, and all of it, have been seen.
+    bool introP1 = false;
+    bool introP2 = false;
+    bool intro = false;
 
     void fields(Fields& field);
 };

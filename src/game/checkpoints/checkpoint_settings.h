@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/checkpoints/checkpoint_table.h"
+#include "game/state/game_state.h"
+
+/// The words that the checkpoint table is written in.
+namespace nightfolio::settings {
+
+using Names = std::vector<std::string>;
+
+Setting all(std::vector<Setting> settings);
+Setting chapter(Chapter chapter);
+Setting heading(Chapter chapter);
+Setting scene(const std::string& name);
+Setting events(const Names& names);
+Setting puzzles(const Names& ids);
+Setting items(const Names& names);
+Setting places(const Names& keys);
+Setting asleep(bool isAsleep);
+Setting phone(bool isCarried);
+Setting currentPlace(const std::string& key);
+Setting followingRay();
+Setting waitingInRayOffice();
+Setting knowsZorev();
+Setting zorevOnSpeaker();
+
+Setting introSeen();
+Setting finishedLevel(const std::string& level);
+/// The level that is being played, and its map if one is named.
+Setting playing(const std::string& level, const std::string& map = "");
+Setting intoLevel(const std::string& level);
+Setting intoMinigame(const std::string& level, const std::string& screen);
+
+}
