@@ -21,12 +21,4 @@ Ref<ParticleEmitter> Particles::createParticle(std::string_view preset, DisplayG
     return group.add<ParticleEmitter>(found->second, position, _random.fork());
 }
 
-void Particles::cleanUp(platform::DisplayObject& root) {
-    if (dynamic_cast<ParticleEmitter*>(&root)) {
-        root.removeSelf();
-        return;
-    }
-    for (size_t index = root.children().size(); index-- > 0;) cleanUp(*root.children()[index]);
-}
-
 }

@@ -8,7 +8,7 @@ namespace nightfolio {
 
 using platform::ParticleEmitter;
 
-/// Particle effects by preset name. A scene makes its own as it is about to enter, and they go when it has left:
+/// Particle effects by preset name. They go with the scene's display tree, so there is nothing to clean up:
 ///
 ///     game.particles.play("expo_fire", *fireLayer, {505, 220});
 ///     game.particles.play("expo_smoke2", *fireLayer, {363, 13})->rotation = -60;
@@ -22,9 +22,6 @@ public:
     /// The same, waiting for its `start` or `burst`.
     platform::Ref<ParticleEmitter> createParticle(std::string_view preset, platform::DisplayGroup& group,
                                                   platform::Point position);
-
-    /// Removes every emitter in one scene's tree, and so none of the scene that is taking its place.
-    static void cleanUp(platform::DisplayObject& root);
 
 private:
     platform::Random _random;

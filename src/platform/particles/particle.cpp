@@ -11,7 +11,8 @@ constexpr double risingSpeed = 1200;
 constexpr double bankFlatness = 0.2;
 /// How fast a rotor flings a particle, in radii a second.
 constexpr double flingSpeed = 3;
-constexpr double flingWidth = 0.7;
+/// Seen from the side, its spray is this much narrower than it is long.
+constexpr double flingWidth = 0.4;
 /// A particle that would still show at the end of its life fades over this many last seconds.
 constexpr double lastFade = 0.4;
 
