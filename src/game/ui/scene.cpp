@@ -71,6 +71,15 @@ Ref<Rect> Scene::addRegion(const Box& box, Action onTap) {
     return region;
 }
 
+Ref<Rect> Scene::addPressRegion(const Box& box, Action onPress) {
+    const auto region = addToScene(game.ui.newTouchRegion(box));
+    region->onPress([region, onPress = std::move(onPress)] {
+        region->takeTouchFocus();
+        onPress();
+    });
+    return region;
+}
+
 void Scene::addBackButton(const std::string& gameScene, Effect effect) {
     addBackButton([=, this] { game.flow.gotoGameScene(gameScene, effect, 400); });
 }

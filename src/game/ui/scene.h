@@ -77,6 +77,8 @@ public:
     Ref<Picture> addHiddenPicture(const std::string& file, const Box& box);
     /// Invisible, and acts when a finger lifts on it.
     Ref<Rect> addRegion(const Box& box, Action onTap);
+    /// Acts when a finger goes down on it, and keeps the rest of that touch from whatever comes next.
+    Ref<Rect> addPressRegion(const Box& box, Action onPress);
     void addBackButton(const std::string& gameScene, Effect effect = Effect::fade);
     void addBackButton(Action onRelease);
     /// Fades the screen to black and back, unless the scene exits first.
