@@ -1,10 +1,12 @@
 #include "game/flow.h"
 
 #include "game/analytics/analytics.h"
+#include "game/dialog/dialog_overlay.h"
 #include "game/game.h"
 #include "game/hud.h"
 #include "game/inventory/inventory.h"
 #include "game/scene_names.h"
+#include "game/speech/speech_overlay.h"
 #include "game/stage/stage.h"
 #include "game/ui/ui.h"
 #include "platform/platform.h"
@@ -74,6 +76,14 @@ void Flow::gotoInnerGameMap(const std::string& level, const std::string& map, Ef
     gotoInnerGame(level, effect, time);
 }
 
+void Flow::gotoSpeech(const std::string& name, Action nextScene) {
+    gotoScene("game.speech", {Effect::fade, usualTime, SpeechParams{name, std::move(nextScene)}});
+}
+
+void Flow::gotoDialog(const std::string& dialogName) {
+    gotoScene("game.dialog", {Effect::fade, usualTime, DialogParams{dialogName}});
+}
+
 void Flow::beginChapter(Chapter chapter) {
     _game.edit().currentChapter = chapter;
     _game.edit().showChapterHeading = true;
@@ -94,6 +104,8 @@ void Flow::cancelFade() {
 void Flow::clearAway() {
     _game.ui.enableTouch();
     _game.inventory.close();
+    _game.dialog.close(false);
+    _game.speech.close();
     _game.hud.hideNotice();
     // Refused first: the caption's callback may ask for another, which would outlive the scene.
     _game.hud.disableCaptions();

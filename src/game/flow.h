@@ -19,6 +19,16 @@ struct TimedParams {
     Action nextScene;
 };
 
+struct SpeechParams {
+    std::string speechName;
+    /// By default, back to the current game scene.
+    Action nextScene;
+};
+
+struct DialogParams {
+    std::string dialogName;
+};
+
 struct InnerGameParams {
     std::string level;
 };
@@ -46,6 +56,10 @@ public:
     void gotoInnerGameScene(const std::string& name, Effect effect = Effect::fade, double time = usualTime);
     void gotoInnerGameMap(const std::string& level, const std::string& map, Effect effect = Effect::fade,
                           double time = usualTime);
+
+    /// A speech or a conversation as a screen of its own. The story plays them over its scenes instead.
+    void gotoSpeech(const std::string& name, Action nextScene = {});
+    void gotoDialog(const std::string& dialogName);
 
     /// Makes a chapter the current one, so that the next game scene is preceded by its heading.
     void beginChapter(Chapter chapter);

@@ -4,6 +4,8 @@
 #include "game/achievements/catalogue.h"
 #include "game/analytics/analytics.h"
 #include "game/build_settings.h"
+#include "game/chat/chat.h"
+#include "game/dialog/dialog_overlay.h"
 #include "game/flow.h"
 #include "game/hud.h"
 #include "game/i18n.h"
@@ -11,6 +13,7 @@
 #include "game/inventory/inventory.h"
 #include "game/logic.h"
 #include "game/particles/particles.h"
+#include "game/speech/speech_overlay.h"
 #include "game/stage/stage.h"
 #include "game/ui/scene.h"
 #include "game/ui/ui.h"
@@ -53,6 +56,9 @@ Game::Game(platform::Platform& platform)
       inventory(own<Inventory>(*this)),
       instructions(own<Instructions>(*this)),
       flow(own<Flow>(*this)),
+      chat(own<Chat>(*this)),
+      dialog(own<DialogOverlay>(*this)),
+      speech(own<SpeechOverlay>(*this)),
       logic(own<Logic>(*this)) {
     platform.scenes.setFactory([this](const std::string& name) { return Scenes::get(name).make(*this); });
     platform.deviceEvents.onKey = [this](const platform::KeyEvent& event) { onKey(event); };
@@ -115,6 +121,8 @@ std::optional<GameState> Game::readSavedGame() const {
 
 void Game::startNew() {
     const bool isMuted = _record.isMuted;
+    dialog.close(false);
+    chat.purgeDialogs();
     edit() = GameState::newGame();
     _record.isMuted = isMuted;
     save();

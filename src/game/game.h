@@ -98,6 +98,9 @@ public:
     Inventory& inventory;
     Instructions& instructions;
     Flow& flow;
+    Chat& chat;
+    DialogOverlay& dialog;
+    SpeechOverlay& speech;
     Logic& logic;
 
 private:

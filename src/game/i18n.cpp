@@ -60,6 +60,10 @@ RegisterStrings::RegisterStrings(const std::string& table, std::initializer_list
 I18n::I18n(const platform::DeviceInfo& device, platform::Resources& resources)
     : _resources(resources), _table(chooseTable(device)) {}
 
+bool I18n::has(std::string_view key) const {
+    return Translations::isModuleAvailable(rowName(_table, key));
+}
+
 std::string I18n::get(std::string_view key) const {
     if (const Translation* row = Translations::find(rowName(_table, key))) return std::string(row->text);
     _resources.reportMissing(std::string(key));

@@ -31,6 +31,7 @@ public:
     /// A key that the table lacks is reported as missing, and gives an empty text.
     std::string get(std::string_view key) const;
     std::string _(std::string_view key) const { return get(key); }
+    bool has(std::string_view key) const;
 
 private:
     platform::Resources& _resources;

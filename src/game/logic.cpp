@@ -1,6 +1,7 @@
 #include "game/logic.h"
 
 #include "game/achievements/achievements.h"
+#include "game/chat/chat.h"
 #include "game/game.h"
 #include "game/hud.h"
 #include "game/inventory/inventory.h"
@@ -13,17 +14,31 @@ void Logic::startConferenceAlarm() {
     _game.stage.setChannelVolume(Stage::AmbienceMusicChannel, 0.2F);
 }
 
+bool Logic::areCubiclesSearched() const {
+    return _game.puzzles.hasFinished("cubicles.computer") && _game.puzzles.hasFinished("cubicles.keys") &&
+           _game.innergame.hasFinishedLevel("office") && _game.inventory.hasPickedUpItem("Devove.Fob");
+}
+
 void Logic::checkCubiclesAchievement() {
-    if (_game.puzzles.hasFinished("cubicles.computer") && _game.puzzles.hasFinished("cubicles.keys") &&
-        _game.innergame.hasFinishedLevel("office") && _game.inventory.hasPickedUpItem("Devove.Fob")) {
-        _game.achievements.unlock("achievementCsiInvestigator");
-    }
+    if (areCubiclesSearched()) _game.achievements.unlock("achievementCsiInvestigator");
 }
 
 void Logic::seenGameCatalog(int page) {
     constexpr size_t pages = 6;
     _game.edit().gameCatalog.insert("i" + std::to_string(page));
     if (_game.record().gameCatalog.size() >= pages) _game.achievements.unlock("achievementGameCritic");
+}
+
+void Logic::checkRayDialogAchievement() {
+    const auto asked = [this](const char* dialog, const char* first, const char* second) {
+        return _game.chat.isQuestionAsked(dialog, first) && _game.chat.isQuestionAsked(dialog, second);
+    };
+    if (asked("ray.hire", "who", "onmyway") && asked("ray.office", "yesihave", "whycancel")) {
+        _game.achievements.unlock("achievementTheProfessional");
+    }
+    if (asked("ray.hire", "worth", "wait?") && asked("ray.office", "noway", "allbad")) {
+        _game.achievements.unlock("achievementHottempered");
+    }
 }
 
 void Logic::checkEndGameAchievement() {

@@ -13,6 +13,8 @@ public:
     void startMentalRoomZorevCall();
     void startConferenceAlarm();
 
+    /// Whether all four findings of the crime scene have been made.
+    bool areCubiclesSearched() const;
     void checkCubiclesAchievement();
     /// Pages count from 1.
     void seenGameCatalog(int page);

@@ -53,6 +53,14 @@ public:
     void selectItem(const std::string& item);
     void closeBriefcase();
 
+    /// Waits for a conversation, talks it to its end and leaves it. It asks the first question on offer, unless
+    /// another's label holds one of the preferred texts.
+    void talk(const std::vector<std::string>& preferred = {});
+    /// Reads the open conversation on until it offers questions, and gives them: none once it is over.
+    std::vector<platform::Sighting> readToQuestions();
+    /// Asks the question whose label holds these letters, and does not wait for the answer.
+    void ask(std::string_view labelPart);
+
     /// Finds its way along the registered routes, from wherever it is.
     void goTo(const std::string& name);
 

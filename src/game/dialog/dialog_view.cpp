@@ -1,0 +1,141 @@
+#include "game/dialog/dialog_view.h"
+
+#include <ranges>
+
+#include "game/game.h"
+#include "game/ui/ui.h"
+#include "lib/fonts.h"
+
+namespace nightfolio {
+
+namespace {
+
+constexpr double captionHeight = 65;
+constexpr double promptTop = 62;
+constexpr Color promptColor{0.78, 0.08, 0.08};
+constexpr double blinkTime = 650;
+constexpr double listFadeTime = 500;
+
+}
+
+void DialogView::Voice::fadeOut() {
+    if (caption) caption->hideAndDestroy();
+    caption = {};
+}
+
+DialogView::DialogView(platform::Display& display, Game& game, Dialog& dialog, Hooks hooks)
+    : DisplayGroup(display), _game(game), _dialog(dialog), _hooks(std::move(hooks)) {
+    const Box screen = game.device.screen;
+    _other = {dialog.character, screen.topLeft()};
+    _detective = {"divavo", {screen.x, screen.y + screen.height - captionHeight}};
+
+    const Ref<Rect> touchLayer = game.ui.newTouchFullScreen();
+    touchLayer->onTap([this] { tapped(); });
+    insert(touchLayer);
+    _questionList = add<DisplayGroup>();
+    _questionList->alpha = 0;
+    _prompt = add<TextBox>(game.fonts, TextBoxOptions{.set_name = "Standard",
+                                                      .text = "Tap to continue!",
+                                                      .x = screen.x,
+                                                      .y = screen.y + promptTop,
+                                                      .width = screen.width,
+                                                      .height = 80,
+                                                      .size = 10,
+                                                      .color = promptColor,
+                                                      .align = TextAlign::center});
+    hidePrompt();
+    if (dialog.backButton != Dialog::BackButton::never) {
+        _backButton = game.ui.newBackButton([this] { backTapped(); });
+        insert(_backButton);
+        _backButton->isVisible = dialog.backButton == Dialog::BackButton::always;
+    }
+}
+
+void DialogView::begin() {
+    answer(_dialog.getActivePassageText(), {});
+}
+
+void DialogView::say(Voice& voice, Lines lines, Action onFinished) {
+    _speaking = &voice;
+    voice.fadeOut();
+    if (lines.empty() || lines.front().empty()) return onFinished();
+    voice.linesLeft = std::move(lines);
+    voice.onFinished = std::move(onFinished);
+    sayNextLine();
+}
+
+void DialogView::sayNextLine() {
+    Voice& voice = *_speaking;
+    hidePrompt();
+    voice.fadeOut();
+    const auto onFullText = [this, &voice] {
+        if (!voice.linesLeft.empty()) return showPrompt();
+        const Ref<DialogView> keptAlive(this);
+        std::exchange(voice.onFinished, {})();
+    };
+    voice.caption = add<Caption>(_game.fonts, CaptionBoxOptions{.text = voice.linesLeft.front(),
+                                                                .who = voice.portrait,
+                                                                .position = voice.position,
+                                                                .onFullText = onFullText});
+    voice.linesLeft.erase(voice.linesLeft.begin());
+    voice.caption->show();
+}
+
+void DialogView::answer(const Lines& lines, const AskResult& result) {
+    say(_other, lines, [this, result] {
+        const bool isTakenOver = result.onResponded();
+        if (!isTakenOver && !isRemoved()) refreshQuestions();
+    });
+}
+
+void DialogView::refreshQuestions() {
+    _questionList->clearChildren();
+    std::vector<Question> questions = _dialog.getActiveQuestions();
+    if (questions.empty()) {
+        if (_backButton) _backButton->isVisible = true;
+        return _hooks.onNoQuestions();
+    }
+    _detective.fadeOut();
+    _listFade = _questionList->tweenTo({.alpha = 1, .time = listFadeTime});
+    Box box = firstButton;
+    for (const Question& question : questions | std::views::take(maxQuestions)) {
+        _questionList->insert(_game.ui.newLabelButton(box, question.shortText, [this, question] { select(question); }));
+        box.y += box.height;
+    }
+}
+
+void DialogView::select(const Question& question) {
+    const auto speak = [this, question] { say(_detective, question.text, [this, question] { ask(question); }); };
+    _listFade.cancel();
+    _listFade = _questionList->tweenTo({.alpha = 0, .time = listFadeTime, .onComplete = speak});
+    for (const auto& button : _questionList->children()) button->onTouch({});
+}
+
+void DialogView::ask(const Question& question) {
+    const AskResult result = _dialog.askQuestion(question);
+    if (!isRemoved()) answer(result.response.empty() ? _dialog.getActivePassageText() : result.response, result);
+}
+
+void DialogView::showPrompt() {
+    _prompt->isVisible = true;
+    _blink = timeline().every(blinkTime, [this] { _prompt->isVisible = !_prompt->isVisible; });
+}
+
+void DialogView::hidePrompt() {
+    _blink.cancel();
+    _prompt->isVisible = false;
+}
+
+void DialogView::tapped() {
+    const Ref<Caption> caption = _speaking->caption;
+    if (!caption || caption->isShowing()) return;
+    if (caption->isScrollingText()) return caption->setFullText();
+    if (!_speaking->linesLeft.empty()) sayNextLine();
+}
+
+void DialogView::backTapped() {
+    if (_other.caption && _other.caption->isScrollingText()) return _other.caption->setFullText();
+    _hooks.onBack();
+}
+
+}
