@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/hud.h"
 #include "game/inventory/inventory.h"
+#include "game/phone/phone.h"
 #include "game/scene_names.h"
 #include "game/speech/speech_overlay.h"
 #include "game/stage/stage.h"
@@ -42,6 +43,7 @@ void Flow::gotoGameScene(const std::string& name, Effect effect, std::optional<d
     GameState& record = _game.edit();
     if (!record.visitedScenes.insert(target).second) record.visitedAgainScenes.insert(target);
     record.currentScene = target;
+    _game.phone.refresh();
     gotoScene(target, effect, time.value_or(usualTime));
 }
 
@@ -56,6 +58,10 @@ void Flow::gotoMainMenu(bool quiet) {
 
 void Flow::gotoTimedScene(const TimedParams& params) {
     gotoScene("game.timed", {Effect::fade, usualTime, params});
+}
+
+void Flow::gotoVoiceRecognitionScene(const VoiceRecognitionParams& params) {
+    gotoScene("cellphone.source_voice", {Effect::none, 0, params});
 }
 
 void Flow::gotoInnerGame(const std::string& level, Effect effect, double time) {

@@ -29,6 +29,11 @@ struct DialogParams {
     std::string dialogName;
 };
 
+struct VoiceRecognitionParams {
+    Action onComplete;
+    std::string nextScene;  ///< A game scene.
+};
+
 struct InnerGameParams {
     std::string level;
 };
@@ -50,6 +55,7 @@ public:
     void setCurrentGameScene(const std::string& name);
     void gotoMainMenu(bool quiet = false);
     void gotoTimedScene(const TimedParams& params);
+    void gotoVoiceRecognitionScene(const VoiceRecognitionParams& params);
 
     /// To the level's cover, or to where it was left.
     void gotoInnerGame(const std::string& level, Effect effect = Effect::fade, double time = usualTime);

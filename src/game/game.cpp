@@ -12,7 +12,9 @@
 #include "game/instructions.h"
 #include "game/inventory/inventory.h"
 #include "game/logic.h"
+#include "game/maps/maps.h"
 #include "game/particles/particles.h"
+#include "game/phone/phone.h"
 #include "game/speech/speech_overlay.h"
 #include "game/stage/stage.h"
 #include "game/ui/scene.h"
@@ -54,6 +56,8 @@ Game::Game(platform::Platform& platform)
       ui(own<Ui>(*this)),
       hud(own<Hud>(*this)),
       inventory(own<Inventory>(*this)),
+      phone(own<Phone>(*this)),
+      maps(own<Maps>(*this)),
       instructions(own<Instructions>(*this)),
       flow(own<Flow>(*this)),
       chat(own<Chat>(*this)),
@@ -134,6 +138,7 @@ void Game::startNewAndGo() {
 }
 
 void Game::go() {
+    if (_record.hasMobilePhone && phone.hasHandsetCall()) return phone.open();
     flow.gotoGameScene(_record.currentScene, Effect::none);
 }
 

@@ -96,6 +96,8 @@ public:
     Ui& ui;
     Hud& hud;
     Inventory& inventory;
+    Phone& phone;
+    Maps& maps;
     Instructions& instructions;
     Flow& flow;
     Chat& chat;

@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/inventory/inventory.h"
+#include "game/phone/phone.h"
 #include "game/stage/stage.h"
 #include "game/ui/caption_box.h"
 #include "game/ui/ui.h"
@@ -16,10 +17,12 @@ constexpr double noticeTime = 3000;
 }
 
 void Hud::show() {
+    if (_game.record().hasMobilePhone) _game.phone.show();
     _game.inventory.show();
 }
 
 void Hud::hide() {
+    _game.phone.hide();
     _game.inventory.hide();
     hideCaption();
 }
