@@ -17,7 +17,7 @@ class OfficeGuard final : public Receptionist {
                     .questions = {Question("George Divavo. Dov Rivaz sent for me.").named("ray").leadingTo("ray"),
                                   wantNothing()}});
         addPassage({.name = "ray",
-                    .text = {"The detective. He's waiting upstairs. I never saw a thing, mind: I was resting my eyes. "
+                    .text = {"The detective. He's in the lobby. I never saw a thing, mind: I was resting my eyes. "
                              "I'll get the door."},
                     .questions = {answered("Thanks").whenAsked([this] { unlockDoor(); })}});
     }
