@@ -23,8 +23,8 @@ std::vector<Sighting> questionsShown(const Driver& driver) {
     const auto texts = driver.texts();
     for (const Sighting& picture : driver.pictures()) {
         if (!picture.name.ends_with("questions_button.png")) continue;
-        const auto label = std::find_if(texts.rbegin(), texts.rend(),
-                                        [&](const Sighting& text) { return picture.box.contains(text.box.center()); });
+        const auto label =
+            std::find_if(texts.rbegin(), texts.rend(), [&](const Sighting& text) { return text.box == picture.box; });
         if (label != texts.rend()) questions.push_back({label->name, picture.box});
     }
     return questions;
@@ -66,7 +66,7 @@ void Player::talk(const std::vector<std::string>& preferred) {
         ask(wanted == preferred.end() ? questions.front().name : *wanted);
     }
     for (double waited = 0; game().dialog.hasRunOut() && waited < closingTime; waited += tapInterval) wait(tapInterval);
-    if (game().dialog.hasRunOut()) pressBack();
+    if (game().dialog.hasRunOut() && findPicture("hud/back_icon.png")) pressBack();
     settle();
 }
 

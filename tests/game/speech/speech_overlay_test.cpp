@@ -1,0 +1,53 @@
+#include "game/speech/speech_overlay.h"
+
+#include "game/flow.h"
+#include "support/talk_bench.h"
+
+namespace nightfolio {
+namespace {
+
+class SpeechTest : public TalkBench {
+protected:
+    void start() { game().speech.start({.scene = room(), .name = "ray_police_office"}); }
+    void readLines(int count) {
+        for (int line = 0; line < count; ++line) {
+            player.wait(6000);
+            player.tap({285, 180});
+        }
+    }
+};
+
+TEST_F(SpeechTest, ThePoliceTurnTheDetectiveOutAfterSevenLines) {
+    start();
+    readLines(6);
+    EXPECT_FALSE(game().record().isCubiclesLocked);
+    readLines(1);
+    player.settle();
+    EXPECT_TRUE(game().record().isCubiclesLocked && game().record().isWaitInRayOffice);
+    EXPECT_EQ(player.scene(), "game.office.hallway");
+    EXPECT_THAT(log, testing::ElementsAre("entered"));
+}
+
+TEST_F(SpeechTest, ASpeechCutShortIsNotCompletedAndBeginsAgain) {
+    start();
+    readLines(6);
+    game().flow.gotoGameScene(home);
+    player.settle();
+    EXPECT_FALSE(game().speech.isOpen());
+    EXPECT_FALSE(game().record().isCubiclesLocked);
+    start();
+    player.wait(6000);
+    EXPECT_TRUE(player.findText("as soon as you called"));
+}
+
+TEST_F(SpeechTest, TheSpeechSceneGoesOnAfterItsLastLine) {
+    bool hasGoneOn = false;
+    game().flow.gotoSpeech("pellam", [&] { hasGoneOn = true; });
+    readLines(4);
+    EXPECT_FALSE(hasGoneOn);
+    readLines(1);
+    EXPECT_TRUE(hasGoneOn);
+}
+
+}
+}
