@@ -5,9 +5,19 @@
 #include "game/game.h"
 #include "game/hud.h"
 #include "game/inventory/inventory.h"
+#include "game/maps/maps.h"
+#include "game/phone/phone.h"
 #include "game/stage/stage.h"
 
 namespace nightfolio {
+
+void Logic::checkAfterRayHireCall() {
+    if (!_game.isChapter(Chapter::chapter1) || !_game.phone.hasPickedUpCall("ray.hire")) return;
+    if (!_game.events.trigger("apartment.after_ray_call")) return;
+    _game.maps.addKnownPlace("office");
+    _game.hud.showCaption(
+        {.text = "Rude, rich and scared. My kind of client. His address is on my phone's map.", .time = 3000});
+}
 
 void Logic::startConferenceAlarm() {
     _game.stage.playAmbience("assets/sounds/game/conference/fire_alarm.mp3");

@@ -2,6 +2,7 @@
 #include "game/flow.h"
 #include "game/game.h"
 #include "game/stage/stage.h"
+#include "game/state/office_progress.h"
 
 namespace nightfolio {
 namespace {
@@ -30,8 +31,8 @@ class RayPoliceOffice final : public Speech {
     }
 
     void speechComplete() override {
-        game.edit().isCubiclesLocked = true;
-        game.edit().isWaitInRayOffice = true;
+        game.edit<OfficeProgress>().isCubiclesLocked = true;
+        game.edit<OfficeProgress>().isWaitInRayOffice = true;
         game.stage.play(game.stage.doorSound);
         game.flow.gotoGameScene("game.office.hallway", Effect::fade, leavingTime);
     }

@@ -93,9 +93,6 @@ void GameState::fields(Fields& field) {
     field("achievements", achievements);
     field("gameCatalog", gameCatalog);
     field("hasMobilePhone", hasMobilePhone);
-    field("isFollowingRay", isFollowingRay);
-    field("isCubiclesLocked", isCubiclesLocked);
-    field("isWaitInRayOffice", isWaitInRayOffice);
     field("currentPlace", currentPlace);
     field("places", places);
     for (const PartKind* kind : partKinds()) kind->listFields(*this, field);

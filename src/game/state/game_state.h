@@ -49,9 +49,6 @@ public:
     bool hasMobilePhone = false;
     std::string currentPlace;
     std::vector<std::string> places;
-    bool isFollowingRay = false;
-    bool isCubiclesLocked = false;
-    bool isWaitInRayOffice = false;
 
     static GameState newGame();
     /// Throws a SaveFault for anything that is not a game that can be played.

@@ -1,3 +1,4 @@
+#include "game/state/office_progress.h"
 #include "scene/game/office/dov_says.h"
 
 namespace nightfolio {
@@ -9,12 +10,12 @@ class OfficeHallway final : public LocationScene {
 
     void onCreate() override {
         const std::string doorSound = "assets/sounds/game/door.mp3";
-        const GameState& record = game.record();
+        const OfficeProgress progress = game.record<OfficeProgress>();
         addBackground("assets/images/game/office/hallway/background.jpg");
         addRegion({210, 90, 140, 205},
-                  record.isFollowingRay ? say(dovSays("No, not there")) : walk("game.office.ray_entrance", 600));
-        addRegion({434, 118, 81, 155}, record.isCubiclesLocked ? rattle("It's locked.")
-                                                               : goWithSound(doorSound, "game.office.cubicles", 250));
+                  progress.isFollowingRay ? say(dovSays("No, not there")) : walk("game.office.ray_entrance", 600));
+        addRegion({434, 118, 81, 155}, progress.isCubiclesLocked ? rattle("It's locked.")
+                                                                 : goWithSound(doorSound, "game.office.cubicles", 250));
         addRegion({48, 83, 90, 210}, lockedDoor({
                                          .key = "Office.Clip",
                                          .unlockedEvent = "office.hallway_door.unlocked",
@@ -27,12 +28,13 @@ class OfficeHallway final : public LocationScene {
             {{155, 121, 44, 68}, "I should follow this advice."},
             {{337, 139, 62, 84}, "Now that I know Dov, I kinda agree."},
         });
-        addBackButton(record.isFollowingRay ? say(dovSays("I am not going back there"))
-                                            : say("I should go look around Dov's office", usualCaptionTime));
+        addBackButton(progress.isFollowingRay ? say(dovSays("I am not going back there"))
+                                              : say("I should go look around Dov's office", usualCaptionTime));
     }
 
     void onEnter() override {
-        if (game.record().isFollowingRay) game.hud.showCaption(dovSays("The body is in that room over there"));
+        if (game.record<OfficeProgress>().isFollowingRay)
+            game.hud.showCaption(dovSays("The body is in that room over there"));
     }
 
     Action rattle(const std::string& text) {

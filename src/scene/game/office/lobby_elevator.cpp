@@ -1,4 +1,5 @@
 #include "game/location/elevator.h"
+#include "game/state/office_progress.h"
 #include "scene/game/office/dov_says.h"
 
 namespace nightfolio {
@@ -27,7 +28,7 @@ class OfficeLobbyElevator final : public LocationScene {
     }
 
     void onEnter() override {
-        if (game.record().isFollowingRay)
+        if (game.record<OfficeProgress>().isFollowingRay)
             game.hud.showCaption(dovSays("Let's go up on that elevator to the 13th floor"));
     }
 };

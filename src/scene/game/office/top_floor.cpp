@@ -1,3 +1,4 @@
+#include "game/state/office_progress.h"
 #include "scene/game/office/dov_says.h"
 
 namespace nightfolio {
@@ -15,7 +16,8 @@ class OfficeTopFloor final : public LocationScene {
     }
 
     void onEnter() override {
-        if (game.record().isFollowingRay) game.hud.showCaption(dovSays("Just go straight through the glass door"));
+        if (game.record<OfficeProgress>().isFollowingRay)
+            game.hud.showCaption(dovSays("Just go straight through the glass door"));
     }
 };
 
