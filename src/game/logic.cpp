@@ -19,6 +19,24 @@ void Logic::checkAfterRayHireCall() {
         {.text = "Rude, rich and scared. My kind of client. His address is on my phone's map.", .time = 3000});
 }
 
+void Logic::startMentalRoomZorevCall() {
+    constexpr const char* doorUnlocked = "hospital.mental_room.door_unlocked";
+    if (!_game.phone.isActiveCall("zorev.mental") || _game.events.isTriggered(doorUnlocked)) return;
+    _game.hud.showCaptionChain(
+        {.chain = {{"George? Don't talk, just listen. You're on speaker, so try to look sedated.", "zorev"},
+                   {"Zorev? The doctor says I made you up. He has charts.", "divavo"},
+                   {"Charming. Would a figment sit up all night worrying about you? I'm as real as you need me to be.",
+                    "zorev"},
+                   {"Who do you think smuggled your phone into that room? It wasn't the tooth fairy.", "zorev"},
+                   {"Remember that backdoor trick of yours? It got me into the hospital's main computer.", "zorev"},
+                   {"I'm opening your door now. Walk, don't run, and stay out of sight.", "zorev"}},
+         .filterTouch = true,
+         .callback = [this] {
+             _game.events.trigger(doorUnlocked);
+             _game.stage.play(_game.stage.doorUnlockSound);
+         }});
+}
+
 void Logic::startConferenceAlarm() {
     _game.stage.playAmbience("assets/sounds/game/conference/fire_alarm.mp3");
     _game.stage.setChannelVolume(Stage::AmbienceMusicChannel, 0.2F);

@@ -12,6 +12,8 @@ namespace {
 constexpr double frame = platform::Clock::frameTime;
 /// Long enough for a caption to fade in, a tab to slide in and the briefcase to open.
 constexpr double moment = 300;
+/// A caption that has not gone by itself after this long is waiting for a tap.
+constexpr double longestCaption = 9000;
 
 const std::set<std::string> interludes{"", "game.chapter", "game.travel", "game.timed", "game.door"};
 
@@ -128,7 +130,8 @@ void Player::selectItem(const std::string& item) {
         touchPicture("hud/items_closed.png");
         wait(moment);
     }
-    touchPicture(items::find(item)->imageFile);
+    if (const auto icon = findPicture(items::find(item)->imageFile)) tap(icon->center());
+    settle();
     if (!game().inventory.hasSelectedItem(item)) giveUp(item + " to be selected");
 }
 
@@ -162,21 +165,22 @@ bool Player::isBusy() const {
 void Player::passTime() {
     if (!game().hud.isCaptionActive() || isBusy()) return wait(frame);
     wait(moment);
-    if (game().hud.isCaptionActive() && !isBusy()) tap(quietSpot());
+    const auto spot = quietSpot();
+    for (double waited = 0; !spot && waited < longestCaption && game().hud.isCaptionActive(); waited += frame)
+        wait(frame);
+    if (game().hud.isCaptionActive() && !isBusy()) tap(spot.value_or(game().device.onScreen(2, 2)));
 }
 
-/// A tap that dismisses a caption also reaches the scene, so it goes where the fewest things are listening.
-Point Player::quietSpot() const {
+/// A tap that dismisses a caption also reaches the scene, so it goes where only the caption is listening.
+std::optional<Point> Player::quietSpot() const {
     const Box& screen = game().device.screen;
-    Point best;
-    size_t fewest = SIZE_MAX;
-    for (double y = screen.y + 2; y < screen.bottom() && fewest > 1; y += 35) {
-        for (double x = screen.x + 2; x < screen.right() && fewest > 1; x += 53) {
-            const size_t listeners = game().platform.display.touchInput.listenersAt({x, y}).size();
-            if (listeners < std::exchange(fewest, std::min(fewest, listeners))) best = {x, y};
+    for (int down = 2; down < screen.height; down += 35) {
+        for (int across = 2; across < screen.width; across += 53) {
+            const Point spot = game().device.onScreen(across, down);
+            if (game().platform.display.touchInput.listenersAt(spot).size() == 1) return spot;
         }
     }
-    return best;
+    return std::nullopt;
 }
 
 }

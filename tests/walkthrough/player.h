@@ -72,7 +72,7 @@ public:
 private:
     bool isBusy() const;
     void passTime();
-    Point quietSpot() const;
+    std::optional<Point> quietSpot() const;
 
     Driver& _driver;
 };

@@ -3,6 +3,7 @@
 #include "game/flow.h"
 #include "game/game.h"
 #include "game/inventory/inventory.h"
+#include "game/phone/phone.h"
 #include "game/state/office_progress.h"
 
 namespace nightfolio::settings {
@@ -73,11 +74,13 @@ Setting waitingInRayOffice() {
 }
 
 Setting knowsZorev() {
-    return [](Game&) {};
+    return [](Game& game) { game.phone.addContact("zorev"); };
 }
 
 Setting zorevOnSpeaker() {
-    return [](Game&) {};
+    return [](Game& game) {
+        game.edit<PhoneRecord>().activeCall = {.name = "zorev.mental", .caller = "Zorev", .isSpeaker = true};
+    };
 }
 
 Setting introSeen() {

@@ -1,6 +1,7 @@
 #include "game/speech/speech_overlay.h"
 
 #include "game/flow.h"
+#include "game/state/office_progress.h"
 #include "support/talk_bench.h"
 
 namespace nightfolio {
@@ -20,10 +21,10 @@ protected:
 TEST_F(SpeechTest, ThePoliceTurnTheDetectiveOutAfterSevenLines) {
     start();
     readLines(6);
-    EXPECT_FALSE(game().record().isCubiclesLocked);
+    EXPECT_FALSE(game().record<OfficeProgress>().isCubiclesLocked);
     readLines(1);
     player.settle();
-    EXPECT_TRUE(game().record().isCubiclesLocked && game().record().isWaitInRayOffice);
+    EXPECT_TRUE(game().record<OfficeProgress>().isCubiclesLocked && game().record<OfficeProgress>().isWaitInRayOffice);
     EXPECT_EQ(player.scene(), "game.office.hallway");
     EXPECT_THAT(log, testing::ElementsAre("entered"));
 }
@@ -34,7 +35,7 @@ TEST_F(SpeechTest, ASpeechCutShortIsNotCompletedAndBeginsAgain) {
     game().flow.gotoGameScene(home);
     player.settle();
     EXPECT_FALSE(game().speech.isOpen());
-    EXPECT_FALSE(game().record().isCubiclesLocked);
+    EXPECT_FALSE(game().record<OfficeProgress>().isCubiclesLocked);
     start();
     player.wait(6000);
     EXPECT_TRUE(player.findText("as soon as you called"));
