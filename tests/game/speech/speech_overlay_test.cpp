@@ -1,4 +1,5 @@
 #include "game/speech/speech_overlay.h"
+#include "game/state/office_progress.h"
 
 #include "game/flow.h"
 #include "game/state/office_progress.h"
