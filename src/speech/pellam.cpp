@@ -11,7 +11,8 @@ class Pellam final : public Speech {
 
     void speechCreated() override {
         backgroundFile = "assets/images/game/setting1.jpg";
-        characters = {{"journalist", "assets/images/game/pellam.png", {0, 250, 140, 450}}, {"divavo"}};
+        characters = {{"journalist", "assets/images/game/pellam.png", {game.device.screen.x, 250, 140, 450}},
+                      {"divavo"}};
         lines = {
             {"journalist", "Pellam, Evening Courier. Quiet night, detective?"},
             {"divavo", "So far."},

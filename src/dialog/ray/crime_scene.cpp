@@ -114,11 +114,12 @@ class CrimeScene final : public Dialog {
     std::vector<Question> findings() const {
         std::vector<Question> found;
         if (game.events.isTriggered("cubicles.devove.sword")) {
-            found.push_back(Question("People don't bring swords to the office. Was that one already here?")
-                                .labelled("Where did the sword come from?")
-                                .named("sword")
-                                .answeredBy({"It hung on the wall. A replica, from a trade show. Nine hundred dollars.",
-                                             "It was blunt when I bought it. Somebody took his time."}));
+            found.push_back(
+                Question("People don't bring swords to the office. Was that one already here?")
+                    .labelled("Where did the sword come from?")
+                    .named("sword")
+                    .answeredBy({"It hung by the painting. A replica, from a trade show. Nine hundred dollars.",
+                                 "It was blunt when I bought it. Somebody took his time."}));
         }
         if (game.events.isTriggered("innergame")) {
             found.push_back(
@@ -128,10 +129,10 @@ class CrimeScene final : public Dialog {
                     .answeredBy({"That? Never seen it in my life. We make a lot of games. Next question."}));
         }
         if (game.events.isTriggered("cubicles.painting")) {
-            found.push_back(Question("The body is laid out like the figure in that painting. What's it about?")
+            found.push_back(Question("The body is laid out like the king in that painting. What's it about?")
                                 .labelled("Tell me about the painting.")
                                 .named("painting")
-                                .answeredBy({"Art from some old project. A man betrayed by his own side, I think. It "
+                                .answeredBy({"Art from some old project. A king done in by his family, I think. It "
                                              "covers a crack in the wall."}));
         }
         if (game.logic.areCubiclesSearched()) {
