@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/chat/dialog.h"
 #include "game/contacts/contacts.h"
 #include "game/state/fields.h"
 
@@ -22,6 +23,8 @@ void Call::fields(Fields& field) {
     field("dialogName", dialogName);
     if (dialogName.empty()) dialogName = name;
     field("isSpeaker", isSpeaker);
+    field.check(isSpeaker || DialogScripts::isModuleAvailable("dialog." + dialogName),
+                "dialogName is not a conversation");
 }
 
 void SMS::Attachment::fields(Fields& field) {

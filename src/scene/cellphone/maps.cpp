@@ -1,0 +1,53 @@
+#include "game/maps/maps.h"
+#include "platform/platform.h"
+#include "scene/cellphone/phone_scene.h"
+
+namespace nightfolio {
+namespace {
+
+constexpr double refusalTime = 3000;
+
+/// The city, with a marker on every place that the detective knows.
+class CityMap final : public PhoneScene {
+    using PhoneScene::PhoneScene;
+
+    void onCreate() override {
+        addBackground(image("maps/background.jpg"));
+        for (const Place& place : allPlaces()) {
+            if (game.maps.isCurrentPlace(place.key)) {
+                addOwnMarker(place.icon);
+            } else if (game.maps.hasKnownPlace(place.key)) {
+                add<ImageButton>(place.icon.box(),
+                                 ButtonOptions{.image = place.icon.fileName(),
+                                               .releaseAction = [this, &place] { askToTravel(place); }});
+            } else {
+                continue;
+            }
+            addPicture(place.caption.fileName(), place.caption.box);
+        }
+        addHomeButton();
+    }
+
+    void addOwnMarker(const Place::Icon& icon) {
+        add<Sprite>(SpriteSheet{image("maps/icons/placemark_sheet.png"), 23, 9},
+                    std::vector<FrameSequence>{{"default", {1, 2, 3}, 600}}, icon.position + Point{4, 38})
+            ->play();
+        addPicture(image("maps/icons/your_location.png"), icon.box());
+    }
+
+    void askToTravel(const Place& place) {
+        if (game.maps.canFastTravel(place)) {
+            game.hud.hideCaption();
+            return game.platform.scenes.showOverlay("scene.cellphone.maps_travel_dialog", {Effect::fade, 500, &place});
+        }
+        const bool isStopped = !game.maps.canFastTravel();
+        game.hud.showCaption(
+            {.text = isStopped ? game.maps.getStopFastTravelMessage() : "I don't need to go back there.",
+             .time = refusalTime});
+    }
+};
+
+const RegisterScene<CityMap> registered{"scene.cellphone.maps"};
+
+}
+}
