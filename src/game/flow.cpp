@@ -60,6 +60,10 @@ void Flow::gotoTimedScene(const TimedParams& params) {
     gotoScene("game.timed", {Effect::fade, usualTime, params});
 }
 
+void Flow::gotoDoor(const DoorParams& params, Effect effect) {
+    gotoScene("game.door", {effect, usualTime, params});
+}
+
 void Flow::gotoVoiceRecognitionScene(const VoiceRecognitionParams& params) {
     gotoScene("cellphone.source_voice", {Effect::none, 0, params});
 }

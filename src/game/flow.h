@@ -19,6 +19,12 @@ struct TimedParams {
     Action nextScene;
 };
 
+struct DoorParams {
+    std::string doorFile;
+    Action nextScene;
+    double duration = 2000;
+};
+
 struct SpeechParams {
     std::string speechName;
     /// By default, back to the current game scene.
@@ -55,6 +61,7 @@ public:
     void setCurrentGameScene(const std::string& name);
     void gotoMainMenu(bool quiet = false);
     void gotoTimedScene(const TimedParams& params);
+    void gotoDoor(const DoorParams& params, Effect effect = Effect::fade);
     void gotoVoiceRecognitionScene(const VoiceRecognitionParams& params);
 
     /// To the level's cover, or to where it was left.

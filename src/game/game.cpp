@@ -82,6 +82,7 @@ Game::~Game() {
 }
 
 void Game::start() {
+    load();
     flow.gotoScene("scene.menu", Effect::fade, 500);
 }
 

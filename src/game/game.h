@@ -47,7 +47,7 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    /// Opens the main menu.
+    /// Loads any saved game, so that its mute setting holds from the first note, and opens the main menu.
     void start();
 
     const GameState& record() const { return _record; }
