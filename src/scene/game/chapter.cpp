@@ -23,8 +23,7 @@ constexpr Heading headings[] = {
     {"Day 4", "fadeout_arrest.jpg", "\"One need not be a chamber to be haunted.\"", "Emily Dickinson, Ghosts"},
     {"Revenge", "whole_bird_quote.jpg", "\"The croaking raven doth bellow for revenge.\"",
      "William Shakespeare, Hamlet"},
-    {"Two weeks later", "two_weeks_later.jpg",
-     "\"It's no use going back to yesterday, because I was a different person then.\"",
+    {"Two weeks later", "two_weeks_later.jpg", "\"I was a different person then.\"",
      "Lewis Carroll, Alice in Wonderland"},
 };
 

@@ -5,7 +5,7 @@ namespace {
 
 std::vector<CaptionOptions> lastTalk() {
     return {
-        {"Two weeks without a doctor, and you've got colour in your face. How does it feel, Sergeant?", "zorev"},
+        {"Two weeks without a doctor, and you've got color in your face. How does it feel, Sergeant?", "zorev"},
         {"Quiet. I wake up in the bed I went to sleep in. There's one man in the mirror, and he answers to John Dore.",
          "divavo"},
         {"Voridu kept my life in a filing cabinet and read me the pages that suited him. Now I get it back a sheet at "
