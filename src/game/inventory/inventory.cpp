@@ -128,6 +128,7 @@ void Inventory::refreshItems() {
 
 void Inventory::showBigItem(const Item::BigImage& image) {
     constexpr double fadeTime = 500, holdTime = 2000;
+    _bigItem.remove();
     const auto picture = _bigItem = _game.ui.stageRoot().add<Picture>(image.file, image.box);
     picture->alpha = 0;
     picture->tweenTo({.alpha = 1, .time = fadeTime});
