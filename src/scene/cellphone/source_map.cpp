@@ -83,7 +83,7 @@ private:
         _placeNote = add<DisplayGroup>();
         _placeNote->alpha = 0;
         _placeNote->add<Picture>(image("source/map/text.png"), Box{59, 227, 203, 76});
-        _placeNote->insert(addText(tracked.name, {69, 237, 300, 40}, 15, white));
+        _placeNote->insert(addText(tracked.name, {69, 237, 300, 40}, 14, white));
         _placeNote->insert(addText("Total Time: " + tracked.duration, {69, 257, 300, 40}, 12, white));
         _placeNote->insert(addText("Total Visits: " + tracked.visits, {69, 277, 300, 40}, 12, white));
     }

@@ -81,7 +81,7 @@ Ref<Picture> SnakeBoard::addSegment(const SnakeGame& game, size_t index) {
     if (index == 0) return addPiece({"snake/head.png", headOverhang}, center, facing(game.direction()));
 
     const Cell ahead = snake[index - 1] - snake[index];
-    if (index == snake.size() - 1) return addPiece({"snake/tail.png", {-3, 0}}, center, facing(ahead));
+    if (index == snake.size() - 1) return addPiece({"snake/tail.png", {-2, 7}}, center, facing(ahead));
 
     const Cell sides = ahead + snake[index + 1] - snake[index];
     if (sides == Cell{}) return addPiece({"snake/body.png", {0, 9}}, center, ahead.x != 0 ? 90 : 0);

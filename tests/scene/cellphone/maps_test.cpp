@@ -1,0 +1,111 @@
+#include "scene/cellphone/phone_fixture.h"
+
+namespace nightfolio {
+namespace {
+
+using namespace walkthrough;
+
+class CityMap : public WithPhone {
+protected:
+    void learnEveryPlace() {
+        for (const Place& place : allPlaces()) game().maps.addKnownPlace(place.key);
+    }
+    bool offersTaxi(const std::string& place) {
+        chooseOnMap(player, place);
+        player.wait(600);
+        if (!player.isIn("cellphone.maps_travel_dialog")) return false;
+        player.touchPicture("new_game/no.png");
+        return true;
+    }
+};
+
+TEST_F(CityMap, OffersOnlyTheChaptersPlacesAndHome) {
+    const std::map<Chapter, std::set<std::string>> offered{
+        {Chapter::chapter1, {"apartment"}},
+        {Chapter::chapter2, {"apartment", "devove", "studio", "zorizov"}},
+        {Chapter::chapter3, {"apartment", "station", "hospital", "rivals", "conference"}},
+        {Chapter::chapter4, {"apartment", "mansion"}},
+        {Chapter::ending, {"apartment"}},
+    };
+    learnEveryPlace();
+    for (const auto& [chapter, places] : offered) {
+        game().edit().currentChapter = chapter;
+        for (const Place& place : allPlaces()) {
+            SCOPED_TRACE(chapterId(chapter) + " " + place.key);
+            EXPECT_EQ(offersTaxi(place.key), places.contains(place.key));
+            const bool isRefused = !places.contains(place.key) && !game().maps.isCurrentPlace(place.key);
+            EXPECT_EQ(player.findText("I don't need to go back there.").has_value(), isRefused);
+        }
+    }
+    EXPECT_EQ(driver.missing(), std::set<std::string>{});
+}
+
+TEST_F(CityMap, ShowsAPlaceOnlyOnceItIsLearntAndLearnsItBeforeItsNotice) {
+    game().edit().currentChapter = Chapter::chapter2;
+    EXPECT_FALSE(offersTaxi("studio"));
+    putPhoneAway(player);
+
+    game().maps.addKnownPlace("studio", 1000);
+    game().maps.addKnownPlace("studio");
+    EXPECT_EQ(game().record().places, (std::vector<std::string>{"apartment", "studio"}));
+    player.wait(600);
+    EXPECT_FALSE(player.findText("Music Studio"));
+    player.wait(600);
+    EXPECT_TRUE(player.findText("Music Studio"));
+    EXPECT_TRUE(offersTaxi("studio"));
+}
+
+TEST_F(CityMap, AStopOutlastsARestartAndGivesItsLastReason) {
+    game().maps.stopFastTravel("First reason");
+    game().maps.stopFastTravel("Second reason");
+    restartAndContinue();
+    EXPECT_FALSE(offersTaxi("apartment"));
+    EXPECT_TRUE(player.findText("Second reason"));
+
+    game().maps.allowFastTravel();
+    EXPECT_TRUE(offersTaxi("apartment"));
+}
+
+TEST_F(CityMap, TheDialogIsCancelledOutsideItsBoxAndByTheBackKey) {
+    chooseOnMap(player, "apartment");
+    player.touch({170, 260});
+    EXPECT_TRUE(player.findText("My Home"));
+    player.touch({100, 300});
+    EXPECT_EQ(player.scene(), "cellphone.maps");
+
+    chooseOnMap(player, "apartment");
+    player.settle();
+    driver.back();
+    EXPECT_EQ(player.scene(), "cellphone.maps");
+    EXPECT_TRUE(game().maps.isCurrentPlace("office"));
+}
+
+TEST_F(CityMap, TheTaxiGoesWhereItIsSentAndAGameLeftInItResumesThere) {
+    game().maps.setCurrentPlace("apartment");
+    game().maps.addKnownPlace("office");
+    chooseOnMap(player, "office");
+    player.settle();
+    player.tap(player.findPicture("new_game/yes.png").value().center());
+    player.watchUntilIn("game.travel");
+    restartAndContinue();
+    EXPECT_EQ(player.scene(), "game.office.front");
+
+    game().maps.setCurrentPlace("apartment");
+    enter(room);
+    travelTo(player, "office");
+    EXPECT_EQ(player.scene(), "game.office.front");
+    EXPECT_TRUE(game().maps.isCurrentPlace("office"));
+}
+
+TEST_F(CityMap, TheRideToTheMansionOpensTheEnding) {
+    game().edit().currentChapter = Chapter::chapter4;
+    game().maps.addKnownPlace("mansion");
+    chooseOnMap(player, "mansion");
+    player.settle();
+    player.tap(player.findPicture("new_game/yes.png").value().center());
+    EXPECT_TRUE(game().isChapter(Chapter::ending) && game().record().showChapterHeading);
+    EXPECT_EQ(game().record().currentScene, "game.mansion.front");
+}
+
+}
+}
