@@ -11,6 +11,8 @@ class DisplayGroup : public DisplayObject {
 public:
     /// Makes the anchor count, over the box around the children. Without it the group has none.
     bool childAnchoring = false;
+    /// Every picture in it, however deep, is nearest-filtered: for pixel art.
+    bool hasSharpPixels = false;
 
     explicit DisplayGroup(Display& display, Point position = {});
 

@@ -26,6 +26,9 @@ void Picture::paint(Painter& painter) const {
     if (!_image) return;
     Brush look = brush();
     look.isNearestFiltered = isNearestFiltered;
+    for (const DisplayGroup* group = parent(); group; group = group->parent()) {
+        look.isNearestFiltered |= group->hasSharpPixels;
+    }
     look.hueRotation = hueRotation;
     painter.drawImage(_image, source(), bounds(), look);
 }

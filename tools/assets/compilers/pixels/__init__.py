@@ -21,7 +21,11 @@ def jobs(assets):
 def write_pictures(assets, source, out):
     from .library import compile_pictures
     for name, picture in compile_pictures(source, assets).items():
-        picture.save(_target(assets, source, out, name))
+        file = _target(assets, source, out, name)
+        if file.suffix == '.jpg':
+            picture.convert('RGB').save(file, quality=98, subsampling=0)
+        else:
+            picture.save(file)
 
 
 def write_map(assets, source, out):

@@ -146,7 +146,8 @@ def exports(path):
             for word in line.words[1:] + [word for row in line.body for word in row.words]:
                 word, _, size = word.partition('@')
                 file, _, drawing = word.rpartition('<')
-                found[(file or drawing.split(':')[0]) + '.png'] = (line, drawing, size)
+                file = file or drawing.split(':')[0]
+                found[file if file.endswith('.jpg') else file + '.png'] = (line, drawing, size)
     return found
 
 

@@ -1,0 +1,93 @@
+#include "innergame/map.h"
+
+#include "platform/platform.h"
+
+namespace nightfolio::innergame {
+namespace {
+
+constexpr const char* defaultMark = "DefaultSpawn";
+
+}
+
+InnerGameMap::InnerGameMap(InnerGameManager& manager)
+    : manager(manager),
+      game(manager.game),
+      engine(manager.engine),
+      dialogs(manager.dialogs),
+      timeline(game.platform.clock) {}
+
+void InnerGameMap::load(const std::string& facing) {
+    _facing = facing;
+    layer = manager.add<DisplayGroup>();
+    loadMap();
+}
+
+void InnerGameMap::unload(const std::string& nextName) {
+    destroyMap(nextName);
+    timeline.cancelAll();
+    engine.unloadTileMap();
+    layer.remove();
+    player = {};
+}
+
+void InnerGameMap::loadTileMap(const std::string& file) {
+    engine.loadTileMap(*layer, "assets/maps/" + file, laptopScreen)->toBack();
+}
+
+void InnerGameMap::iObjectsSetup(const std::string& type) {
+    for (const auto& object : objectsOfType(type)) {
+        const auto actor = addActor(Actor::npcName, object);
+        const std::string image = object.properties["img"];
+        if (image.empty() || image == "none") continue;
+        actor->addFigure<Sprite>(SpriteSheet{image, platform::tileSize, platform::tileSize});
+        actor->drawOrder = -1;
+    }
+}
+
+void InnerGameMap::iPortalSetup() {
+    for (const auto& object : objectsOfType("Portal")) addActor(Actor::portalName, object);
+}
+
+Tile InnerGameMap::arrivalMark(const std::string& type) const {
+    auto marks = objectsOfType(type);
+    if (marks.empty()) {
+        if (type != defaultMark) platform::console::print("WARNING: Portal not found, defaulting position...");
+        marks = objectsOfType(defaultMark);
+    }
+    return marks.empty() ? Tile{1, 1} : platform::pixelToTile(marks.front().area.topLeft());
+}
+
+Tile InnerGameMap::spawnPos() const {
+    const HeroPlace& place = game.record<HeroPlace>();
+    if (place.portalName != HeroPlace::noPortal) return arrivalMark(place.portalName);
+    const Tile saved{std::round(place.playerPositionX), std::round(place.playerPositionY)};
+    return place.positionMap == manager.mapName() && canStandOn(saved) ? saved : arrivalMark(defaultMark);
+}
+
+void InnerGameMap::newPlayer(Tile tile, const std::string& facing) {
+    player = engine.addMapSprite<Player>("player", tile, manager, *layer, facing.empty() ? _facing : facing);
+    engine.followSprite(player);
+}
+
+Ref<NPC> InnerGameMap::newNPC(const NPCDefinition& definition) {
+    return engine.addMapSprite<NPC>(Actor::npcName, definition.tile, manager, definition);
+}
+
+std::vector<platform::MapObject> InnerGameMap::objectsOfType(const std::string& type) const {
+    auto objects = engine.mapObjectsNamed("Objects");
+    std::erase_if(objects, [&](const auto& object) { return object.type != type; });
+    return objects;
+}
+
+Ref<Actor> InnerGameMap::addActor(const char* kind, const platform::MapObject& object) {
+    const auto actor = engine.addMapSprite<Actor>(kind, platform::pixelToTile(object.area.center()));
+    actor->myName = object.properties["myName"];
+    return actor;
+}
+
+bool InnerGameMap::canStandOn(Tile tile) const {
+    const auto isSolid = [](const auto& each) { return each["bodyType"] == "static" && each["staticType"].empty(); };
+    return engine.contains(tile) && std::ranges::none_of(engine.tilePropertiesAt(tile), isSolid);
+}
+
+}
