@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include "game/checkpoints/checkpoints.h"
 #include "platform/console.h"
 
 namespace nightfolio {
@@ -21,10 +20,6 @@ void readScreen(const std::string& text, Options& options) {
     }
 }
 
-std::string checkCheckpoint(const std::string& name) {
-    return std::ranges::count(checkpointNames(), name) > 0 ? "" : "there is none named " + name + ".";
-}
-
 }
 
 std::optional<int> parseOptions(Program program, int argumentCount, char** arguments, Options& options) {
@@ -35,8 +30,7 @@ std::optional<int> parseOptions(Program program, int argumentCount, char** argum
         ->type_name("WxH");
     parser.add_option("--data-dir", options.dataDirectory, "Where the saved game is kept")->type_name("DIR");
     parser.add_option("--checkpoint", options.checkpoint, "Start a new game at this point of the story")
-        ->type_name("CHAPTER/PLACE/SPOT")
-        ->check(checkCheckpoint);
+        ->type_name("CHAPTER/PLACE/SPOT");
     if (program == Program::game) {
         parser.add_flag("--fullscreen", options.isFullscreen, "Fill the screen");
     } else {

@@ -90,6 +90,10 @@ void Flow::gotoSpeech(const std::string& name, Action nextScene) {
     gotoScene("game.speech", {Effect::fade, usualTime, SpeechParams{name, std::move(nextScene)}});
 }
 
+void Flow::gotoTestScene(const TestSceneParams& params) {
+    _game.platform.scenes.changeScene("scene.test", {Effect::fade, usualTime, params});
+}
+
 void Flow::gotoDialog(const std::string& dialogName) {
     gotoScene("game.dialog", {Effect::fade, usualTime, DialogParams{dialogName}});
 }

@@ -40,6 +40,12 @@ struct VoiceRecognitionParams {
     std::string nextScene;  ///< A game scene.
 };
 
+struct TestSceneParams {
+    std::string background;
+    /// A conversation to run over it.
+    std::string dialogName;
+};
+
 struct InnerGameParams {
     std::string level;
 };
@@ -73,6 +79,8 @@ public:
     /// A speech or a conversation as a screen of its own. The story plays them over its scenes instead.
     void gotoSpeech(const std::string& name, Action nextScene = {});
     void gotoDialog(const std::string& dialogName);
+    /// Straight to the scene manager, with none of the steps of `gotoScene`.
+    void gotoTestScene(const TestSceneParams& params);
 
     /// Makes a chapter the current one, so that the next game scene is preceded by its heading.
     void beginChapter(Chapter chapter);

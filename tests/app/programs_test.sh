@@ -10,7 +10,7 @@ exits_with() { wanted=$1; shift; status=0; "$@" >"$data/out" 2>"$data/err" || st
 says_one_line() { [ "$(grep -vc XDG_RUNTIME_DIR "$data/err")" = 1 ] || fail "not one line: $(cat "$data/err")"; }
 await() { for _ in $(seq 200); do if "$@"; then return; fi; sleep 0.1; done; fail "waited in vain for $*"; }
 
-for option in --nonsense "--screen big" "--checkpoint chapter9"; do
+for option in --nonsense "--screen big" "--screen 10x10"; do
     # shellcheck disable=SC2086
     exits_with 2 "$game" $option
     says_one_line
@@ -30,7 +30,7 @@ grep -q '^missing: assets/' "$data/err" || fail "missing assets are not named"
 # A real click on Play starts a game, and SIGTERM ends the process in good order.
 "$game" --data-dir "$data" 2>"$data/console" &
 process=$!
-click_play() { xdotool mousemove --window "$(xdotool search --name Nightfolio)" 570 400 click 1; test -f "$data/documents/game.json"; }
+click_play() { xdotool mousemove --window "$(xdotool search --name Nightfolio)" 198 415 click 1; test -f "$data/documents/game.json"; }
 await grep -q goto.scene.menu "$data/console"
 await click_play
 kill -TERM $process

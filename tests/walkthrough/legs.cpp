@@ -13,7 +13,7 @@ std::multimap<int, Leg>& allLegs() {
 void leaveMenu(Player& player) {
     player.settle();
     if (!player.isIn("menu")) return;
-    player.touchPicture(player.game().isActive() ? "menu/continue_button.png" : "menu/play_button.png");
+    player.touchPicture(player.game().isActive() ? "menu/continue.png" : "menu/play.png");
 }
 
 }
