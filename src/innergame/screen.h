@@ -5,7 +5,7 @@
 namespace nightfolio::innergame {
 
 /// The part of the canvas that the laptop's frame leaves open.
-constexpr Box laptopScreen{43, 32, 484, 308};
+constexpr Box laptopScreen{40, 30, 490, 300};
 
 /// A screen of the inner game. It gets the laptop's frame, the back button to the story and sharp pixels in its scene
 /// layer; the HUD is hidden on entry, and the conversation closed on leaving.

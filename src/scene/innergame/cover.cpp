@@ -36,7 +36,7 @@ class Cover final : public InnerGameScreen {
     void onExit() override { _glitch.remove(); }
 
     void addTitle() {
-        addPicture("assets/images/innergame/cover.jpg", laptopScreen);
+        addPicture("assets/images/innergame/cover.jpg", {43, 32, 484, 308});
         add<ImageButton>(Box{221, 274, 129, 35}, ButtonOptions{.image = "assets/images/innergame/play.png",
                                                                .pressedImage = "assets/images/innergame/play_over.png",
                                                                .releaseAction = [this] { play(); }});

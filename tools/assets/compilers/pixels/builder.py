@@ -14,7 +14,7 @@ class Builder:
     """The steps of a `build`. Arguments arrive as the words of the source."""
 
     STEPS = ('put', 'fill', 'cut', 'under', 'rect', 'box', 'oval', 'ball', 'poly', 'line', 'dots', 'blend', 'speckle',
-             'text', 'shade', 'mirror', 'outline', 'shadow')
+             'text', 'shade', 'mirror', 'outline', 'shadow', 'glow', 'slip', 'tube')
 
     def __init__(self, library, pens, pixels):
         self._library, self._pens, self.pixels = library, pens, pixels
@@ -58,6 +58,19 @@ class Builder:
     def line(self, pen, *points):
         self._trace(pen, lambda draw: draw.line(_points(points), 1))
 
+    def tube(self, pens, width, *points):
+        """A thick line with round ends, lit from the upper left; `pens` run from dark to light."""
+        for band, pen in enumerate(pens):
+            radius = int(width) / 2 * (1 - band / len(pens))
+            lift = (int(width) / 2 - radius) / 2
+
+            def paint(draw):
+                spine = [(x - lift, y - lift) for x, y in _points(points)]
+                draw.line(spine, 1, round(2 * radius))
+                for x, y in spine:
+                    draw.ellipse((x - radius + 1, y - radius + 1, x + radius - 1, y + radius - 1), 1)
+            self._trace(pen, paint)
+
     def dots(self, pen, *points):
         self._trace(pen, lambda draw: draw.point(_points(points), 1))
 
@@ -69,6 +82,20 @@ class Builder:
         bands = position // 1 + (mix > canvas.tiled(DITHER, width, height))
         for band, pen in enumerate(pens):
             self._shape(pen, x, y, bands == band)
+
+    def glow(self, pens, x, y, size):
+        """Rings of `pens` from an oval's rim to its middle, dithered into each other and into what is there."""
+        width, height = parse_size(size)
+        down, across = np.mgrid[:height, :width]
+        nearness = 1 - np.hypot((2 * across + 1) / width - 1, (2 * down + 1) / height - 1)
+        rings = np.floor(nearness * (len(pens) + 0.5) + 0.5 + (canvas.tiled(DITHER, width, height) - 0.5) * 0.7)
+        for ring, pen in enumerate(pens, 1):
+            self._shape(pen, x, y, rings >= ring)
+
+    def slip(self, dx, y, height):
+        """Rolls some rows sideways, as a failing screen does."""
+        rows = self.pixels[int(y):int(y) + int(height)]
+        rows[:] = np.roll(rows, int(dx), axis=1)
 
     def speckle(self, pen, percent, x, y, size):
         """Sprinkles what is painted already."""
