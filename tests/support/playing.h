@@ -27,8 +27,8 @@ protected:
     void restart() {
         driver->restart();
         player->settle();
-        player->waitUntil([this] { return player->findPicture("menu/continue_button.png").has_value(); }, "the menu");
-        player->tap(player->findPicture("menu/continue_button.png")->center());
+        player->waitUntil([this] { return player->findPicture("menu/continue.png").has_value(); }, "the menu");
+        player->tap(player->findPicture("menu/continue.png")->center());
         player->waitUntil([this] { return !player->isIn("menu"); }, "the game to go on");
     }
 
