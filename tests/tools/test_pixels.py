@@ -43,6 +43,11 @@ class PixelsTest(ProjectTest):
         self.assertEqual(list(self.picture('sub/other.png').getdata()), [CLEAR, CLEAR, BLUE, BLUE] * 2)
         self.assertEqual(list(self.picture('odd.png').getdata()), [DARK_RED, DARK_RED, CLEAR])
 
+    def test_a_slipped_row_wraps_round_and_a_picture_may_be_a_jpeg(self):
+        self.compile('images/a.px', DOT + 'build b 2x2\n  rect d 1 0 1x2\n  slip 1 1 1\nexport b photo.jpg<b\n')
+        self.assertEqual(list(self.picture('b.png').getdata())[::2], [CLEAR, RED] * 2 + [RED, CLEAR] * 2)
+        self.assertEqual(self.picture('photo.jpg').size, (4, 4))
+
     def test_shadow_darkens_paint_and_stays_translucent_elsewhere(self):
         self.compile('images/a.px', DOT + 'build b 2x1\n  rect e 0 0 1x1\n  rect ~ 0 0 2x1\nexport b\n')
         picture = self.picture('b.png')
