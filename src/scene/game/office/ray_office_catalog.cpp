@@ -74,7 +74,9 @@ class RayOfficeCatalog final : public LocationScene {
         _currentFile->add<Picture>(folder + "file" + std::to_string(number) + ".png", file.picture);
         if (number == cancelledGame) addNotes();
         _currentFile->insert(game.ui.newTouchRegion({95, 27, 347, 320}, [this, number](const TouchEvent& event) {
-            if (game.hud.isCaptionActive()) return false;
+            // Asked as the finger goes down: by the time it lifts, it has dismissed the caption.
+            if (event.isDown()) _isDismissing = game.hud.isCaptionActive();
+            if (_isDismissing) return false;
             if (event.isUp()) commentOn(number);
             return true;
         }));
@@ -122,6 +124,7 @@ class RayOfficeCatalog final : public LocationScene {
     }
 
     int _number = 1;
+    bool _isDismissing = false;
     Ref<DisplayGroup> _currentFile;
     Ref<Picture> _leftButton;
     Ref<Picture> _rightButton;
