@@ -6,6 +6,7 @@ namespace {
 using platform::Tile;
 
 constexpr Point left{-1, 0}, right{1, 0}, down{0, 1};
+constexpr int mostSteps = 200;
 
 /// A guard who has just gone by: he is on this tile, or up to `slack` tiles beyond it, and walking on.
 struct Cue {
@@ -49,10 +50,14 @@ void sneak(Player& player, const std::vector<Dash>& dashes, double hesitation) {
             player.wait(hesitation);
         }
         for (const Tile corner : dash.corners) {
-            while (!inner.walkTo(corner)) sitThroughScene(player);
+            for (int steps = 0; inner.hero()->tile() != corner; ++steps) {
+                if (steps > mostSteps) player.giveUp("a straight way to the next corner");
+                const Point way = corner - inner.hero()->tile();
+                inner.step(way.x != 0 ? Point{std::copysign(1, way.x), 0} : Point{0, std::copysign(1, way.y)});
+                sitThroughScene(player);
+            }
         }
     }
-    sitThroughScene(player);
 }
 
 Ref<innergame::Swimmer> swimmerIn(DisplayObject& object) {
@@ -81,16 +86,20 @@ int dodge(const platform::TileMapEngine& engine, Tile head) {
 
 }
 
+void sneakThroughGallery(Player& player, double hesitation) {
+    sneak(player, {{{}, {{49, 7}, {41, 7}}}, {{{{40, 6}, left}}, {{41, 6}, {39, 6}, {39, 7}, {36, 7}, {36, 13}}}},
+          hesitation);
+}
+
 void crossPalace(Player& player, double hesitation) {
+    sneakThroughGallery(player, hesitation);
     sneak(player,
-          {{{}, {{45, 7}, {41, 7}}},
-           {{{{40, 6}, left}}, {{41, 6}, {39, 6}, {39, 7}, {36, 7}, {36, 13}, {27, 13}, {27, 19}}},
+          {{{}, {{27, 13}, {27, 19}}},
            {{{{26, 21}, down}}, {{25, 19}, {25, 20}, {20, 20}}},
            {{{{22, 21}, right, 8}, {{16, 21}, left, 3}}, {{20, 22}, {17, 22}}},
            {{{{16, 21}, left}}, {{17, 20}, {13, 20}}},
            {{{{14, 21}, right}}, {{13, 27}, {10, 27}}}},
           hesitation);
-    InnerGamePlayer(player).use("PortalSecretRoom");
 }
 
 void crossPrison(Player& player, double hesitation) {
@@ -99,7 +108,7 @@ void crossPrison(Player& player, double hesitation) {
            {{{{23, 10}, left}}, {{24, 10}, {22, 10}, {22, 12}, {18, 12}}},
            {{{{17, 11}, left}}, {{18, 11}, {16, 11}, {16, 12}, {12, 12}}},
            {{{{13, 11}, right}}, {{12, 10}, {11, 10}}},
-           {{{{12, 9}, right, 10}}, {{11, 9}, {8, 9}, {8, 12}}}},
+           {{{{12, 9}, right, 10}}, {{11, 9}, {8, 9}, {8, 10}}}},
           hesitation);
     InnerGamePlayer(player).takePortal("MinigameCheckPoint1", "escape");
 }

@@ -7,6 +7,8 @@
 namespace nightfolio::walkthrough {
 
 /// These watch the patrols as a person would, and are that many milliseconds late for every gap.
+void sneakThroughGallery(Player& player, double hesitation = 0);
+/// As far as the secret room's door.
 void crossPalace(Player& player, double hesitation = 0);
 void crossPrison(Player& player, double hesitation = 0);
 /// Dodges each gate of rocks that long after he has passed the one before.

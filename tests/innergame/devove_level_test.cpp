@@ -1,0 +1,135 @@
+#include "game/achievements/catalogue.h"
+#include "support/playing.h"
+#include "walkthrough/inner_devove.h"
+
+namespace nightfolio {
+namespace {
+
+using platform::Tile;
+
+class DevoveLevelTest : public Playing {
+protected:
+    void startOn(const std::string& map) {
+        startAt("chapter2/devove/innergame");
+        inner.emplace(*player);
+        inner->start();
+        game().flow.gotoGameScene("game.office.storage_box", Effect::none);
+        player->settle();
+        game().flow.gotoInnerGameMap("devove", map);
+        inner->waitForMap(map);
+    }
+    void readAll() {
+        inner->readUntil([this] { return inner->dialog().empty(); }, "the conversations to end");
+    }
+    void waitForDialog(const std::string& key) {
+        player->waitUntil([&] { return inner->dialog() == key; }, key);
+    }
+    void tryAgain() {
+        const std::string map = inner->map();
+        ASSERT_TRUE(isShown("TRY AGAIN"));
+        player->wait(1100);
+        player->tap(middle);
+        ASSERT_TRUE(inner->manager()->isLoading());
+        inner->waitForMap(map);
+        EXPECT_FALSE(isShown("TRY AGAIN"));
+    }
+    bool hasUnlocked(const std::string& name) {
+        player->wait(5000);
+        return game().record().achievements.contains(achievementIdentifier(name));
+    }
+
+    static constexpr Point middle{285, 180};
+    std::optional<walkthrough::InnerGamePlayer> inner;
+};
+
+TEST_F(DevoveLevelTest, AGuardArrestsTheHeroAndThePalaceStartsAgainWithoutTheFirstIntruder) {
+    startOn("palace");
+    const Tile arrival = inner->hero()->tile();
+    walkthrough::sneakThroughGallery(*player);
+    inner->walkTo({26, 12});
+    waitForDialog("guards");
+    EXPECT_TRUE(player->findPicture("alert.png"));
+    EXPECT_FALSE(inner->hero()->isDpadEnabled());
+
+    inner->readDialog();
+    player->tap(middle);
+    EXPECT_FALSE(inner->manager()->isLoading()) << "a tap that was meant for the conversation";
+    tryAgain();
+    EXPECT_EQ(inner->hero()->tile(), arrival);
+    EXPECT_EQ(inner->dialog(), "guardsIntro");
+    EXPECT_EQ(inner->actors("maskedMan").size(), 1U);
+
+    walkthrough::sneakThroughGallery(*player);
+    inner->walkTo({26, 12});
+    waitForDialog("guards");
+}
+
+TEST_F(DevoveLevelTest, AnArrestInThePrisonCostsTheMasterAchievementAndTheFightIsStillOn) {
+    startOn("prison_2");
+    readAll();
+    inner->walkTo({25, 9});
+    waitForDialog("soldier");
+    inner->readDialog();
+    tryAgain();
+    EXPECT_EQ(inner->dialog(), "");
+    EXPECT_EQ(inner->actors("fightCloud").size(), 1U);
+    EXPECT_FALSE(inner->findWay([](Tile tile) { return tile.y > 18; })) << "a way through the fight";
+
+    walkthrough::crossPrison(*player);
+    EXPECT_TRUE(hasUnlocked("achievementTheShadow"));
+    EXPECT_FALSE(hasUnlocked("achievementTheShadowMaster"));
+}
+
+TEST_F(DevoveLevelTest, TheCameraComesBackFromTheFightHoweverFastItsLinesAreRead) {
+    for (const double readingTime : {0, 5000}) {
+        startOn("prison_2");
+        inner->readDialog();
+        player->wait(readingTime);
+        inner->readDialog();
+        player->wait(1000);
+        EXPECT_TRUE(innergame::laptopScreen.contains(inner->hero()->toStage()(Point{}))) << readingTime;
+    }
+}
+
+TEST_F(DevoveLevelTest, ARockEndsTheSwimAndCostsTheMasterAchievement) {
+    startOn("escape");
+    readAll();
+    player->waitUntil([this] { return isShown("TRY AGAIN"); }, "a rock");
+    tryAgain();
+    EXPECT_EQ(inner->dialog(), "story");
+
+    walkthrough::swimRiver(*player);
+    EXPECT_TRUE(hasUnlocked("achievementRockDodger"));
+    EXPECT_FALSE(hasUnlocked("achievementRockDodgerMaster"));
+}
+
+TEST_F(DevoveLevelTest, ASwipeMustBeLongerThanFiftyAndAHeldOneGoesOnToTheLastLane) {
+    startOn("escape");
+    readAll();
+    const auto swimmer = walkthrough::findSwimmer(*inner);
+    const double middleRow = swimmer->checkPoint().y;
+    const auto laneAfterMove = [&](double drag) {
+        player->move(middle + Point{0, drag});
+        player->wait(250);
+        return swimmer->checkPoint().y - middleRow;
+    };
+    player->down(middle);
+    EXPECT_EQ(laneAfterMove(-50), 0);
+    EXPECT_EQ(laneAfterMove(-51), -1);
+    EXPECT_EQ(laneAfterMove(-90), -1);
+    EXPECT_EQ(laneAfterMove(51), 0);
+    EXPECT_EQ(laneAfterMove(52), 1);
+    EXPECT_EQ(laneAfterMove(90), 1);
+}
+
+TEST_F(DevoveLevelTest, EveryGapLeavesTimeToHesitate) {
+    constexpr double hesitation = 700;
+    startOn("palace");
+    walkthrough::crossPalace(*player, hesitation);
+    startOn("prison_2");
+    walkthrough::crossPrison(*player, hesitation);
+    walkthrough::swimRiver(*player, hesitation);
+}
+
+}
+}
