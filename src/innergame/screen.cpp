@@ -34,4 +34,8 @@ void MinigameScreen::returnToMap(const std::string& level, const std::string& ma
     if (isOnStage()) game.flow.gotoInnerGameMap(level, map);
 }
 
+void MinigameScreen::addCloseButton(const std::string& level, const std::string& map) {
+    addPicture("assets/images/innergame/dpad/x_button.png", {450, 40, 40, 40}, [=, this] { returnToMap(level, map); });
+}
+
 }

@@ -37,6 +37,8 @@ public:
 protected:
     void playTheme() { restartMusic("assets/music/innergame/TheSnowQueen.mp3"); }
     void returnToMap(const std::string& level, const std::string& map);
+    /// Returns to the map at any time.
+    void addCloseButton(const std::string& level, const std::string& map);
 };
 
 }

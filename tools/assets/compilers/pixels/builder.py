@@ -8,13 +8,14 @@ from .source import font_file, parse_size
 
 LIGHT = (-0.45, -0.55, 0.7)
 DITHER = (np.array([[0, 2], [3, 1]]) + 0.5) / 4
+POOL_EDGE = 0.25
 
 
 class Builder:
     """The steps of a `build`. Arguments arrive as the words of the source."""
 
     STEPS = ('put', 'fill', 'cut', 'under', 'rect', 'box', 'oval', 'ball', 'poly', 'line', 'dots', 'blend', 'speckle',
-             'text', 'shade', 'mirror', 'outline', 'shadow', 'glow', 'slip', 'tube')
+             'text', 'shade', 'light', 'gloom', 'mirror', 'outline', 'shadow', 'glow', 'slip', 'tube')
 
     def __init__(self, library, pens, pixels):
         self._library, self._pens, self.pixels = library, pens, pixels
@@ -117,6 +118,13 @@ class Builder:
         area, _ = canvas.overlap(self.pixels, blank(*parse_size(size)), int(x), int(y))
         area[:] = canvas.shaded(area, int(steps))
 
+    def light(self, x, y, size, *style):
+        """Restyles what lies in an oval with a dithered edge."""
+        self._restyle(self._pool(x, y, size), style)
+
+    def gloom(self, x, y, size, *style):
+        self._restyle(~self._pool(x, y, size), style)
+
     def outline(self):
         canvas.outline(self.pixels)
 
@@ -128,6 +136,15 @@ class Builder:
         cast = np.where(canvas.is_painted(self.pixels), SHADOW, CLEAR)
         cast[:int(top)] = CLEAR
         self._put_under(cast, int(dx), int(dy))
+
+    def _pool(self, x, y, size):
+        width, height = parse_size(size)
+        down, across = np.indices(self.pixels.shape)
+        reach = np.hypot((2 * (across - int(x)) + 1) / width - 1, (2 * (down - int(y)) + 1) / height - 1)
+        return (1 - reach) / POOL_EDGE > canvas.tiled(DITHER, *self.pixels.shape[::-1])
+
+    def _restyle(self, where, style):
+        self.pixels[where] = self._library.palette.styled(self.pixels, style)[where]
 
     def _put_under(self, pixels, x, y):
         old, new = canvas.overlap(self.pixels, pixels, x, y)
