@@ -27,7 +27,7 @@ const RegisterDialogs registered{"dialog.innergame.fortune", {
         {witch, "You will find it, too. But this sun rises behind you."},
         {witch, "However far you chase the shadow on the road, it will be your own that you see."}}},
     {"fortune-card1-3", {
-        {witch, "The Devil. Do not look for horns. He speaks softly, and he never hurries."},
+        {witch, "The Devil. Yours wears no horns. He speaks softly, and he never hurries."},
         {witch, "You have told him everything, and thanked him for listening."},
         {witch, "See the little people on his strings? They believe that they are dancing."}}},
     {"fortune-card1-4", {
