@@ -144,6 +144,10 @@ void Player::closeBriefcase() {
 void Player::goTo(const std::string& name) {
     constexpr int mostSteps = 60;
     for (int steps = 0; settle(), !isIn(name); ++steps) {
+        if (scene().starts_with("innergame.")) {
+            pressBack();
+            continue;
+        }
         const Route* next = firstStep(game(), scene(), name);
         if (steps == mostSteps) giveUp("a way to " + name);
         // With no way on from here, the scene may be one that moves on by itself.
