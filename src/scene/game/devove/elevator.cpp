@@ -14,7 +14,7 @@ class DevoveElevator final : public LocationScene {
         addElevator(*this, {
                                .callButton = {382, 158, 44, 64},
                                .buttonLight = {"assets/images/game/devove/elevator/button_on.jpg", {394, 187, 20, 20}},
-                               .arrowLight = {"assets/images/game/devove/elevator/L.jpg", {197, 68, 30, 30}},
+                               .arrowLight = {"assets/images/game/devove/elevator/L.jpg", {197, 46, 124, 52}},
                                .ride = go("game.devove.hallway", rideTime),
                            });
         addBackButton("game.devove.lobby");

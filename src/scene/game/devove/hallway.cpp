@@ -15,7 +15,7 @@ class DevoveHallway final : public LocationScene {
 
     void onEnter() override {
         if (game.events.trigger("devove.hallway_comment"))
-            game.hud.showCaption("This must be the place. Somebody was kind enough to mark it for me.");
+            game.hud.showCaption("This must be the place. Somebody has marked it for me.");
     }
 };
 

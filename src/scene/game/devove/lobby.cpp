@@ -10,7 +10,7 @@ class DevoveLobby final : public LocationScene {
     void onCreate() override {
         addBackground("assets/images/game/devove/lobby/background.jpg");
         addRegion({88, 104, 178, 186}, walk("game.devove.lobby_counter"));
-        addRegion({338, 92, 112, 160}, walk("game.devove.elevator"));
+        addRegion({338, 92, 130, 160}, walk("game.devove.elevator"));
         addBackButton("game.devove.entrance");
     }
 };
