@@ -1,4 +1,5 @@
 #include "game/achievements/catalogue.h"
+#include "innergame/devove/progress.h"
 #include "support/playing.h"
 #include "walkthrough/inner_devove.h"
 
@@ -41,6 +42,28 @@ protected:
     static constexpr Point middle{285, 180};
     std::optional<walkthrough::InnerGamePlayer> inner;
 };
+
+TEST_F(DevoveLevelTest, ItIsPlayedFromItsCoverToItsCrashWithEveryAchievement) {
+    startAt("chapter2/devove/innergame");
+    playLegs(230, 230);
+    EXPECT_TRUE(game().innergame.hasSeenCover("devove"));
+    for (const char* name : {"NoseyReporter", "TheShadow", "TheShadowMaster", "RockDodger", "RockDodgerMaster"}) {
+        EXPECT_TRUE(hasUnlocked(std::string("achievement") + name)) << name;
+    }
+}
+
+TEST_F(DevoveLevelTest, TheAlarmRingsOnceAndFollowsTheHeroIntoThePalaceOnly) {
+    startOn("princess_balcony");
+    readAll();
+    inner->takePortal("PortalPrincessRoom", "palace");
+    const auto bell = std::any_cast<Channel>(inner->manager()->mapData.at(innergame::palaceAlarms));
+    readAll();
+    EXPECT_TRUE(game().stage.isChannelPlaying(bell));
+    inner->takePortal("PortalPrincessBalcony", "princess_balcony");
+    EXPECT_FALSE(game().stage.isChannelPlaying(bell));
+    EXPECT_EQ(inner->dialog(), "");
+    inner->talkTo("PB_Phase2");
+}
 
 TEST_F(DevoveLevelTest, AGuardArrestsTheHeroAndThePalaceStartsAgainWithoutTheFirstIntruder) {
     startOn("palace");
