@@ -79,6 +79,10 @@ bool Window::present(Display& display) {
     return true;
 }
 
+void Window::finish() {
+    glFinish();
+}
+
 Bitmap Window::capture(Display& display) {
     const Point size = pixelSize();
     Bitmap bitmap{static_cast<int>(size.x), static_cast<int>(size.y)};

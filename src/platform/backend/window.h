@@ -42,6 +42,8 @@ public:
 
     /// Shows the display as it stands, unless that is what the window already shows. Gives whether it drew.
     bool present(Display& display);
+    /// Waits until what was presented has really been drawn, for whoever times it.
+    void finish();
     /// Makes the next `present` draw.
     void invalidate() { _shown = {}; }
     Bitmap capture(Display& display);
