@@ -111,10 +111,7 @@ const RegisterLegs aftermath{
     265,
     {
         {"think about the level's last words", triggered("studio.innergame_reaction"),
-         [](Player& player) {
-             if (player.scene().starts_with("innergame.")) player.pressBack();
-             player.goTo("game.studio.control_room");
-         }},
+         [](Player& player) { player.goTo("game.studio.control_room"); }},
         {"answer Dov's call at the studio", hasHeardFromDov,
          [](Player& player) {
              if (!player.game().phone.hasIncomingCall() && !player.game().phone.hasActiveCall())

@@ -14,7 +14,7 @@ class StudioControlRoom final : public LocationScene {
             {{176, 60, 218, 100}, "It looks like a recording room through there. I should investigate."},
             {{176, 164, 204, 82}, "This guy is well-equipped. I can't even work my toaster."},
         });
-        addRegion({56, 218, 146, 66}, go("game.studio.control_room_piano"));
+        addRegion({60, 216, 142, 52}, go("game.studio.control_room_piano"));
         addRegion({384, 176, 96, 84}, [this] { useLaptop(); });
         addBackButton(goWithSound(game.stage.doorSound, "game.studio.doors"));
     }
