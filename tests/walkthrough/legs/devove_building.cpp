@@ -62,6 +62,8 @@ const RegisterLegs legs{210,
                             {"read the number on Devove's door", visited("game.devove.hallway_door"),
                              [](Player& player) { player.goTo("game.devove.hallway_door"); }},
                             {"make a keycard", hasRightCard, makeCard},
+                            {"open Devove's door", visited("game.devove.living"),
+                             [](Player& player) { player.goTo("game.devove.living"); }},
                         }};
 
 }
