@@ -52,6 +52,27 @@ TEST_F(DevoveLevelTest, ItIsPlayedFromItsCoverToItsCrashWithEveryAchievement) {
     }
 }
 
+TEST_F(DevoveLevelTest, ItCanBeFinishedThoughTheAppIsClosedOnEveryMap) {
+    struct Closed {};
+    startAt("chapter2/devove/innergame");
+    inner.emplace(*player);
+    std::map<std::string, int> movesOn;
+    int restarts = 0;
+    player->beforeEachMove = [&] {
+        constexpr int movesBeforeClosing = 90;
+        if (!inner->map().empty() && ++movesOn[inner->map()] == movesBeforeClosing) throw Closed{};
+    };
+    while (!game().innergame.hasFinishedLevel("devove")) {
+        try {
+            playLegs(230, 230);
+        } catch (const Closed&) {
+            ++restarts;
+            driver->restart();
+        }
+    }
+    EXPECT_EQ(restarts, 8);
+}
+
 TEST_F(DevoveLevelTest, TheAlarmRingsOnceAndFollowsTheHeroIntoThePalaceOnly) {
     startOn("princess_balcony");
     readAll();
