@@ -46,6 +46,7 @@ class Graveyard final : public InnerGameMap {
 
     void fall() {
         player->disableDpad();
+        player->walkSpriteTo(player->tile(), Player::timePerTile / 2);
         // What is left is a hole in the ground, which hides nobody.
         _tomb->drawOrder = -1;
         _tomb->myName = "TombB";
