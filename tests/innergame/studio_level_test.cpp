@@ -1,0 +1,81 @@
+#include "game/achievements/catalogue.h"
+#include "innergame/studio/progress.h"
+#include "innergame/studio/quiz.h"
+#include "support/playing.h"
+#include "walkthrough/inner_game.h"
+#include "walkthrough/inner_studio.h"
+
+namespace nightfolio {
+namespace {
+
+using walkthrough::answerQuestion;
+
+class StudioTown : public Playing {
+protected:
+    void SetUp() override {
+        startAt("chapter2/studio/innergame");
+        inner.emplace(*player);
+        inner->start();
+    }
+    bool isUnlocked(const std::string& achievement) {
+        return game().record().achievements.contains(achievementIdentifier(achievement));
+    }
+
+    std::optional<walkthrough::InnerGamePlayer> inner;
+};
+
+TEST(Quiz, AsksAllNineQuestionsBeforeAnyComesAgain) {
+    platform::Random random(7);
+    innergame::Quiz quiz;
+    for (int round = 0; round < 2; ++round) {
+        std::set<int> asked;
+        for (int draws = 0; draws < 9; ++draws) asked.insert(quiz.draw(random));
+        EXPECT_EQ(asked, (std::set{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    }
+}
+
+TEST_F(StudioTown, PlaysFromCoverToCrashAndEarnsBothAchievements) {
+    inner->talkTo("witch");
+    inner->talkTo("statue");
+    inner->talkTo("merchant1");
+    EXPECT_FALSE(isUnlocked("achievementChitChatter"));
+    playLegs(260, 260);
+    EXPECT_TRUE(game().innergame.hasSeenCover("studio"));
+    EXPECT_TRUE(isUnlocked("achievementChitChatter"));
+    EXPECT_TRUE(isUnlocked("achievementStatuesLiberty"));
+}
+
+TEST_F(StudioTown, TheDoorWantsThreeRightAnswersInARow) {
+    inner->use("PortalMusicianHouse");
+    answerQuestion(*player);
+    answerQuestion(*player);
+    const Point wrong = walkthrough::readQuestion(*player, false);
+    player->tap(wrong);
+    EXPECT_EQ(inner->dialog(), "") << "the boxes are not armed yet";
+    EXPECT_FALSE(inner->hero()->isDpadEnabled());
+    player->wait(1100);
+    player->tap(wrong);
+    EXPECT_EQ(inner->dialog(), "wrong");
+    inner->readDialog();
+
+    inner->use("PortalMusicianHouse");
+    answerQuestion(*player);
+    answerQuestion(*player);
+    EXPECT_FALSE(game().record<innergame::StudioLevel>().musicianPuzzle);
+
+    // Leaving with the boxes up frees the hero, and keeps the run.
+    walkthrough::readQuestion(*player);
+    game().flow.gotoInnerGame("studio");
+    player->wait(1000);
+    inner->start();
+    EXPECT_FALSE(isShown("a) "));
+    ASSERT_TRUE(inner->use("PortalMusicianHouse"));
+    answerQuestion(*player);
+    EXPECT_EQ(inner->dialog(), "questionsFinal");
+    inner->readDialog();
+    inner->waitForMap("musicianHouse");
+    for (const char* object : {"friedchicken", "books", "hoven", "pumpkin"}) inner->talkTo(object);
+}
+
+}
+}
