@@ -18,6 +18,26 @@ TEST_F(Rivals, TheBadgeLeadsFromTheStreetToTheSurgeryNote) {
     EXPECT_TRUE(answers({300, 210}, "plastic surgery")) << "the note can be read again";
 }
 
+TEST_F(Rivals, TheVisitSurvivesBeingClosedAtAnyPoint) {
+    struct Closed {};
+    for (int closedAt = 20;; closedAt += 97) {
+        SCOPED_TRACE(closedAt);
+        startAt("chapter3/rivals/reception");
+        int moves = 0;
+        player->beforeEachMove = [&] {
+            if (++moves == closedAt) throw Closed{};
+        };
+        try {
+            playLegs(320, 320);
+            break;
+        } catch (const Closed&) {
+            restart();
+            playLegs(320, 320);
+        }
+        EXPECT_TRUE(game().events.isTriggered("knows_zoriz"));
+    }
+}
+
 TEST_F(Rivals, TheInterviewLocksTheDoorAndBringsOutTheBox) {
     startAt("chapter3/rivals/reception");
     EXPECT_FALSE(player->findPicture("reception/box.png"));

@@ -15,8 +15,13 @@ bool isAwaited(const Game& game) {
 }
 
 void talkPastSecretary(Player& player) {
-    player.touchPicture("reception/attendant.png");
-    player.talk({"police"});
+    const auto talk = [&] {
+        player.touchPicture("reception/attendant.png");
+        player.talk({"police"});
+    };
+    talk();
+    // A restart may have left the conversation on its last line. Closing it starts it afresh.
+    if (player.isIn("game.rivals.reception")) talk();
     player.watchUntilIn("game.rivals.hallway");
 }
 

@@ -10,7 +10,7 @@ class RivalsOfficeCloser final : public LocationScene {
 
     void onCreate() override {
         addBackground("assets/images/game/rivals/office/closer/background.jpg");
-        _razadu = addPicture("assets/images/game/rivals/office/closer/razadu.png", {242, 44, 196, 224},
+        _razadu = addPicture("assets/images/game/rivals/office/closer/razadu.png", {256, 82, 178, 186},
                              [this] { interview(); });
         addBackButton("game.rivals.office");
     }
