@@ -98,7 +98,8 @@ void DialogView::refreshQuestions() {
     _detective.fadeOut();
     _listFade = _questionList->tweenTo({.alpha = 1, .time = listFadeTime});
     Box box = firstButton;
-    for (const Question& question : questions | std::views::take(maxQuestions)) {
+    if (questions.size() > maxQuestions) questions.erase(questions.begin() + maxQuestions, questions.end());
+    for (const Question& question : questions) {
         _questionList->insert(_game.ui.newLabelButton(box, question.shortText, [this, question] { select(question); }));
         box.y += box.height;
     }

@@ -69,16 +69,21 @@ private:
         void (*listFields)(GameState&, Fields&);
     };
     template <class Record>
-    static inline const PartKind kindOf{[](GameState& state, Fields& field) {
-        state.part<Record>().fields(field);
-        // A record may also say whether it makes sense beside the rest: `void check(const GameState&, Fields&)`.
-        if constexpr (requires(Record record) { record.check(state, field); }) state.part<Record>().check(state, field);
-    }};
+    static void listFieldsOf(GameState& state, Fields& field);
+    template <class Record>
+    static inline const PartKind kindOf{&listFieldsOf<Record>};
     static std::vector<const PartKind*>& partKinds();
 
     void fields(Fields& field);
 
     std::map<const PartKind*, std::any> _parts;
 };
+
+template <class Record>
+void GameState::listFieldsOf(GameState& state, Fields& field) {
+    state.part<Record>().fields(field);
+    // A record may also say whether it makes sense beside the rest: `void check(const GameState&, Fields&)`.
+    if constexpr (requires(Record record) { record.check(state, field); }) state.part<Record>().check(state, field);
+}
 
 }

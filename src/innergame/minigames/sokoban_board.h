@@ -17,7 +17,7 @@ public:
         int row = 0;
         int column = 0;
 
-        auto operator<=>(const Cell&) const = default;
+        auto operator<=>(const Cell&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
     };
     struct Direction {
         char letter;

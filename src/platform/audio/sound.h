@@ -13,7 +13,7 @@ public:
 
     /// False for the handle of a file that could not be loaded.
     explicit operator bool() const { return _id != 0; }
-    auto operator<=>(const Sound&) const = default;
+    auto operator<=>(const Sound&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 
 private:
     friend class AudioMixer;

@@ -7,7 +7,7 @@
 #include "platform/services/app_shell.h"
 #include "platform/services/device_info.h"
 
-struct _SDL_Sensor;
+struct _SDL_Sensor;  // NOLINT(bugprone-reserved-identifier): the name that SDL declares
 union SDL_Event;
 
 namespace platform {

@@ -1,5 +1,7 @@
 #include "platform/display/painter.h"
 
+#include <cmath>
+
 #include "platform/display/display_object.h"
 #include "platform/display/font_library.h"
 #include "platform/display/glyph_atlas.h"
@@ -159,7 +161,7 @@ void Painter::addBox(const Transform& toPixels, const Box& box, const Box& uv) {
 
 void Painter::addVertex(const Corner& corner) {
     const auto byte = [scale = 255 * _color.alpha * corner.coverage](double component) {
-        return static_cast<std::uint8_t>(std::clamp(component, 0.0, 1.0) * scale + 0.5);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(component, 0.0, 1.0) * scale));
     };
     _list.vertices.push_back({static_cast<float>(corner.pixel.x),
                               static_cast<float>(corner.pixel.y),
