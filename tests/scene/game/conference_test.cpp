@@ -2,6 +2,7 @@
 #include <set>
 
 #include "game/inventory/inventory.h"
+#include "game/ui/scene.h"
 #include "scene/game/conference/led_board.h"
 #include "scene/game/conference/lights_panel.h"
 #include "support/playing.h"
@@ -13,6 +14,11 @@ using Bulb = LightsPanel::Bulb;
 using Conference = Playing;
 
 constexpr Point passage{286, 156};
+
+/// The blast is seen over the building's front, and the arrest leads into the ward: both are drawn elsewhere.
+bool isBuilt(const char* scene) {
+    return Scenes::isModuleAvailable(scene);
+}
 
 TEST(LightsPanel, OnlyTheThreeGivenPressesSolveTheStartBoardInThreeOrFewer) {
     const auto bulbs = LightsPanel::all();
@@ -93,7 +99,7 @@ TEST_F(Conference, TheFloodedHallLeadsThroughThePanelToTheLitLaptop) {
 
     playLegs(350, 359);
     EXPECT_EQ(game().record<LightsPanel>().conferenceLightsMoves, 3);
-    EXPECT_EQ(game().record().achievements.count("achievementElectricianMaster"), 1U);
+    EXPECT_EQ(game().record().achievements.count("nightfolio.achievementElectricianMaster"), 1U);
     EXPECT_TRUE(game().puzzles.hasFinished("conference.expo_room_led"));
 
     player->goTo("game.conference.expo_room");
@@ -126,12 +132,28 @@ TEST_F(Conference, AnUnsolvedPanelStartsAgainAndTheSignShowsTheLights) {
 }
 
 TEST_F(Conference, TheSecondBlastEndsTheDayWithAnArrest) {
+    if (!isBuilt("scene.game.conference.front") || !isBuilt("scene.game.hospital.mental_room_intro"))
+        GTEST_SKIP() << "the front and the ward are not built";
     startAt("chapter3/conference/innergame-done");
     playLegs(370, 399);
     EXPECT_EQ(game().record().currentChapter, Chapter::chapter4);
     EXPECT_EQ(game().record().currentScene, "game.hospital.mental_room_intro");
     EXPECT_FALSE(game().record().hasMobilePhone);
     EXPECT_FALSE(game().inventory.hasItem("PoliceBadge"));
+}
+
+TEST_F(Conference, TheHallsReturnBlowsUpAndLeadsOutToThePolice) {
+    if (!isBuilt("scene.game.conference.front")) GTEST_SKIP() << "the front is not built";
+    startAt("chapter3/conference/expo_room_done");
+    player->watchUntil([this] { return player->isIn("game.conference.explosion"); }, "the second blast");
+    EXPECT_TRUE(game().events.isTriggered("conference.expo.explosion_react"));
+    player->watchUntilIn("game.conference.exit");
+    const Point beside{120, 300};
+    player->tap(beside);
+    player->wait(1500);
+    EXPECT_EQ(player->scene(), "game.conference.exit") << "only the door leads on";
+    playLegs(373, 373);
+    EXPECT_TRUE(isShown("Freeze"));
 }
 
 TEST_F(Conference, AnArrestCutShortIsPlayedAgain) {

@@ -42,7 +42,7 @@ class ExpoRoom final : public LocationScene {
             {{210, 300, 64, 40}, "A pair of 3D glasses. Someone came to see the future in depth."},
         });
         addRegion({250, 226, 90, 48}, go("game.conference.expo_room_led"));
-        addRegion({184, 150, 64, 130}, go("game.conference.expo_room_dead"));
+        addRegion({180, 150, 70, 146}, go("game.conference.expo_room_dead"));
         addBackButton("game.conference.hallway2");
     }
 

@@ -20,7 +20,7 @@ class ExpoRoomDead final : public LocationScene {
         addBackground(folder + "background.jpg");
         _sourceScreen = addHiddenPicture(folder + "the_source_laptop.png", screenBox);
         _crashScreen = addHiddenPicture(folder + "crash_zoom.png", screenBox);
-        addRegion({306, 60, 200, 250}, [this] {
+        addRegion({330, 150, 190, 180}, [this] {
             if (_isDisplay) return;
             game.hud.showCaption({.text = "Rest in peace, Razadu Zidi. I never liked you, but nobody deserves this.",
                                   .time = usualCaptionTime});
