@@ -43,7 +43,12 @@ TEST(LightsPanel, OnlyTheThreeGivenPressesSolveTheStartBoardInThreeOrFewer) {
     start.lightStartBoard();
     std::string lit;
     for (const Bulb bulb : bulbs) lit += start.isLit(bulb) ? '#' : '.';
-    EXPECT_EQ(lit, "##.#." "#.###" "..##." ".###." "..#..");
+    EXPECT_EQ(lit,
+              "##.#."
+              "#.###"
+              "..##."
+              ".###."
+              "..#..");
 }
 
 TEST(LedBoard, TheShortestSwapTakesFifteenPressesAndSomeBoardsAreDeadEnds) {

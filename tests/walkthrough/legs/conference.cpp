@@ -72,15 +72,15 @@ const RegisterLegs beforeTheLaptop{350,
                                        {"swap the LEDs", solved("conference.expo_room_led"), swapTheLeds},
                                    }};
 
-const RegisterLegs afterTheLaptop{370,
-                                  {
-                                      {"feed the snake", triggered("snake.sourceDone"),
-                                       [](Player& player) { feedSnake(player); }},
-                                      {"follow the source", triggered("source.done"), playTrackingSequence},
-                                      {"live through the blast", visited("game.conference.exit"), liveThroughTheBlast},
-                                      {"run for the door", visited("game.conference.arrest"), runForTheDoor},
-                                      {"give up", reached(Chapter::chapter4), giveUp},
-                                  }};
+const RegisterLegs afterTheLaptop{
+    370,
+    {
+        {"feed the snake", triggered("snake.sourceDone"), [](Player& player) { feedSnake(player); }},
+        {"follow the source", triggered("source.done"), playTrackingSequence},
+        {"live through the blast", visited("game.conference.exit"), liveThroughTheBlast},
+        {"run for the door", visited("game.conference.arrest"), runForTheDoor},
+        {"give up", reached(Chapter::chapter4), giveUp},
+    }};
 
 }
 }

@@ -1,8 +1,8 @@
 #include <optional>
 
 #include "game/location/location_scene.h"
-#include "game/particles/particles.h"
 #include "game/maps/maps.h"
+#include "game/particles/particles.h"
 #include "game/ui/effects.h"
 
 namespace nightfolio {

@@ -19,8 +19,9 @@ struct PanelButton {
     LedBoard::Cell colour;
 };
 
-constexpr PanelButton buttons[]{
-    {"red_button.png", 124, LedBoard::red}, {"reset_button.png", 256, LedBoard::gap}, {"green_button.png", 388, LedBoard::green}};
+constexpr PanelButton buttons[]{{"red_button.png", 124, LedBoard::red},
+                                {"reset_button.png", 256, LedBoard::gap},
+                                {"green_button.png", 388, LedBoard::green}};
 
 /// The booth's sign panel, whose seven LEDs must trade places before Razadu's laptop wakes.
 class ExpoRoomLed final : public LocationScene {
@@ -31,10 +32,10 @@ class ExpoRoomLed final : public LocationScene {
         _board = LedBoard(game.puzzles.hasFinished(puzzle) ? LedBoard::goalBoard : LedBoard::startBoard);
         _leds.clear();
         for (int cell = 0; cell < LedBoard::cellCount; ++cell) {
-            const auto led = add<Sprite>(SpriteSheet{folder + "leds.png", 61, 66},
-                                         std::vector<FrameSequence>{{"turnOff", {1, 1}, 100, 2},
-                                                                    {"turnOn1", {1, 2}, 100, 2},
-                                                                    {"turnOn2", {1, 3}, 100, 2}});
+            const auto led =
+                add<Sprite>(SpriteSheet{folder + "leds.png", 61, 66},
+                            std::vector<FrameSequence>{
+                                {"turnOff", {1, 1}, 100, 2}, {"turnOn1", {1, 2}, 100, 2}, {"turnOn2", {1, 3}, 100, 2}});
             led->centerAt(firstLed + Point{ledSpacing * cell, 0});
             _leds.push_back(led);
             light(cell);

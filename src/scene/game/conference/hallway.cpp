@@ -37,7 +37,8 @@ class ConferenceHallway final : public LocationScene {
         for (const Point at : {Point{290, 250}, {278, 268}, {304, 288}})
             game.particles.play("conference_hallway_splat", *_waterLayer, at);
         game.particles.play("conference_hallway_water", *_waterLayer, {290, 50});
-        if (!game.puzzles.hasFinished(puzzle)) game.particles.play("conference_hallway_shock", *_waterLayer, {316, 270});
+        if (!game.puzzles.hasFinished(puzzle))
+            game.particles.play("conference_hallway_shock", *_waterLayer, {316, 270});
         game.particles.play("expo_clouds_dark", *sceneLayer, {290, 360});
         _screen->toFront();
     }

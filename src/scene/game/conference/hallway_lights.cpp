@@ -29,10 +29,9 @@ class HallwayLights final : public LocationScene {
 
     void onCreate() override {
         addBackground(folder + "background.jpg");
-        add<ImageButton>(Box{449, 71, 43, 31},
-                         ButtonOptions{.image = folder + "resetbtn.png",
-                                       .pressedImage = folder + "resetbtn2.png",
-                                       .releaseAction = [this] { reset(); }});
+        add<ImageButton>(Box{449, 71, 43, 31}, ButtonOptions{.image = folder + "resetbtn.png",
+                                                             .pressedImage = folder + "resetbtn2.png",
+                                                             .releaseAction = [this] { reset(); }});
         _lamps.clear();
         for (const Bulb bulb : LightsPanel::all()) addBulb(bulb);
         addPicture(folder + "center_table.png", {148, 287, 271, 59});
