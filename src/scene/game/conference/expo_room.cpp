@@ -34,15 +34,15 @@ class ExpoRoom final : public LocationScene {
         if (isAfterSource) return;
         addCaptions({
             {{52, 290, 150, 46}, "Blood and broken glass everywhere. Yesterday this floor sold popcorn."},
-            {{60, 206, 112, 72}, "They came to play games. Whoever did this will pay for it, I swear."},
+            {{50, 226, 100, 62}, "They came to play games. Whoever did this will pay for it, I swear."},
             {{150, 22, 170, 60}, "The roof came down right over the stage. That's where the bomb was."},
-            {{108, 120, 70, 96}, "A cardboard knight from some video game. He kept his smile through all of this."},
+            {{66, 112, 66, 104}, "A cardboard knight from some video game. He kept his smile through all of this."},
             {{394, 176, 66, 80}, "The show's mascot. A frog in a crown, and not a scratch on him."},
             {{420, 250, 100, 60}, "The booths are still burning. I must be careful."},
             {{210, 300, 64, 40}, "A pair of 3D glasses. Someone came to see the future in depth."},
         });
         addRegion({250, 226, 90, 48}, go("game.conference.expo_room_led"));
-        addRegion({180, 150, 70, 146}, go("game.conference.expo_room_dead"));
+        addRegion({150, 150, 96, 140}, go("game.conference.expo_room_dead"));
         addBackButton("game.conference.hallway2");
     }
 
