@@ -137,9 +137,9 @@ TEST_F(Conference, AnUnsolvedPanelStartsAgainAndTheSignShowsTheLights) {
 }
 
 TEST_F(Conference, TheSecondBlastEndsTheDayWithAnArrest) {
+    startAt("chapter3/conference/innergame-done");
     if (!isBuilt("scene.game.conference.front") || !isBuilt("scene.game.hospital.mental_room_intro"))
         GTEST_SKIP() << "the front and the ward are not built";
-    startAt("chapter3/conference/innergame-done");
     playLegs(370, 399);
     EXPECT_EQ(game().record().currentChapter, Chapter::chapter4);
     EXPECT_EQ(game().record().currentScene, "game.hospital.mental_room_intro");
@@ -148,8 +148,8 @@ TEST_F(Conference, TheSecondBlastEndsTheDayWithAnArrest) {
 }
 
 TEST_F(Conference, TheHallsReturnBlowsUpAndLeadsOutToThePolice) {
-    if (!isBuilt("scene.game.conference.front")) GTEST_SKIP() << "the front is not built";
     startAt("chapter3/conference/expo_room_done");
+    if (!isBuilt("scene.game.conference.front")) GTEST_SKIP() << "the front is not built";
     player->watchUntil([this] { return player->isIn("game.conference.explosion"); }, "the second blast");
     EXPECT_TRUE(game().events.isTriggered("conference.expo.explosion_react"));
     player->watchUntilIn("game.conference.exit");
