@@ -115,6 +115,27 @@ TEST_F(Conference, TheFloodedHallLeadsThroughThePanelToTheLitLaptop) {
     EXPECT_TRUE(player->findPicture("dead/the_source_laptop.png"));
 }
 
+TEST_F(Conference, ThePuzzlesSurviveBeingClosedAtAnyPoint) {
+    struct Closed {};
+    for (int closedAt = 7;; closedAt += 9) {
+        SCOPED_TRACE(closedAt);
+        startAt("chapter3/conference/hallway");
+        int moves = 0;
+        player->beforeEachMove = [&] {
+            if (++moves == closedAt) throw Closed{};
+        };
+        try {
+            playLegs(350, 359);
+            break;
+        } catch (const Closed&) {
+            player->beforeEachMove = {};
+            restart();
+            playLegs(350, 359);
+        }
+        EXPECT_TRUE(game().puzzles.hasFinished("conference.expo_room_led"));
+    }
+}
+
 TEST_F(Conference, TheLaptopLaughsOnceAndRefusesUntilThePanelIsSolved) {
     startAt("chapter3/conference/expo_room");
     player->goTo("game.conference.expo_room_dead");
@@ -140,9 +161,12 @@ TEST_F(Conference, TheSecondBlastEndsTheDayWithAnArrest) {
     startAt("chapter3/conference/innergame-done");
     if (!isBuilt("scene.game.conference.front") || !isBuilt("scene.game.hospital.mental_room_intro"))
         GTEST_SKIP() << "the front and the ward are not built";
+    bool isHeadingShown = false;
+    player->beforeEachMove = [&] { isHeadingShown = isHeadingShown || isShown("Day 4"); };
     playLegs(370, 399);
+    EXPECT_TRUE(isHeadingShown);
     EXPECT_EQ(game().record().currentChapter, Chapter::chapter4);
-    EXPECT_EQ(game().record().currentScene, "game.hospital.mental_room_intro");
+    EXPECT_EQ(game().record().currentScene, "scene.game.hospital.mental_room_intro");
     EXPECT_FALSE(game().record().hasMobilePhone);
     EXPECT_FALSE(game().inventory.hasItem("PoliceBadge"));
 }
@@ -157,8 +181,8 @@ TEST_F(Conference, TheHallsReturnBlowsUpAndLeadsOutToThePolice) {
     player->tap(beside);
     player->wait(1500);
     EXPECT_EQ(player->scene(), "game.conference.exit") << "only the door leads on";
-    playLegs(373, 373);
-    EXPECT_TRUE(isShown("Freeze"));
+    player->tap({285, 180});
+    player->waitUntil([this] { return isShown("Freeze"); }, "the police", 5000);
 }
 
 TEST_F(Conference, AnArrestCutShortIsPlayedAgain) {

@@ -44,7 +44,7 @@ void liveThroughTheBlast(Player& player) {
 void runForTheDoor(Player& player) {
     player.goTo("game.conference.exit");
     player.touch({285, 180});
-    player.watchUntilIn("game.conference.arrest");
+    player.waitUntil([&] { return visited("game.conference.arrest")(player.game()); }, "the way out");
 }
 
 void giveUp(Player& player) {
