@@ -21,8 +21,8 @@ class ConferenceHallway final : public LocationScene {
              isPowerOff ? "The electricity is no longer there." : "Water and electricity. I must be very careful."},
             {{224, 24, 132, 46}, "The sprinklers went off with the blast. At least nothing in here is burning."},
         });
-        addPicture(folder + "table.png", {58, 214, 170, 126});
-        addPicture(folder + "structure.png", {424, 40, 146, 300});
+        addPicture(folder + "table.png", {54, 206, 180, 134});
+        addPicture(folder + "structure.png", {396, 36, 174, 324});
         addPicture(folder + (isPowerOff ? "lightbulbs_off.png" : "lightbulbs_mixed.png"), {78, 176, 124, 64},
                    go("game.conference.hallway_lights"));
         addRegion({246, 104, 80, 104}, [this] {
