@@ -15,10 +15,10 @@ class StationOffice final : public LocationScene {
         addBackground(folder + "background.jpg");
         const std::string windows = "The city at night. From up here it almost looks as if someone keeps it in order.";
         addCaptions({
-            {{258, 30, 56, 56}, "A clock with no hands. Time stands still at the police station."},
+            {{194, 30, 54, 54}, "A clock with no hands. Time stands still at the police station."},
             {{390, 146, 44, 56}, "A bottle with a finger of whisky left in it. A finger, at most."},
-            {{84, 44, 96, 112}, windows},
-            {{388, 44, 96, 96}, windows},
+            {{66, 36, 108, 116}, windows},
+            {{398, 36, 106, 100}, windows},
             {{46, 196, 58, 120}, "Why would he need this if it's so cold in here?"},
         });
         addPressRegion({440, 146, 76, 58}, go("game.station.office_candles"));
@@ -27,8 +27,8 @@ class StationOffice final : public LocationScene {
             addPressRegion({176, 176, 210, 100}, go("game.station.office_desk"));
         } else {
             addPicture(folder + "zevedo_body.png", bodyBox);
-            _zevedoHeadDown = addPicture(folder + "zevedo_head_down.png", headBox);
-            _zevedoHeadUp = addHiddenPicture(folder + "zevedo_head_up.png", headBox);
+            _zevedoHeadDown = addPicture(folder + "zevedo_head_down.png", headDownBox);
+            _zevedoHeadUp = addHiddenPicture(folder + "zevedo_head_up.png", headUpBox);
             addPressRegion({148, 236, 124, 104}, [this] {
                 if (_enableChairTouch) go("game.station.office_zevedo")();
             });
@@ -60,8 +60,9 @@ class StationOffice final : public LocationScene {
              .callback = [this] { game.events.trigger("station.zevedo_greet"); }});
     }
 
-    static constexpr Box bodyBox{222, 92, 144, 128};
-    static constexpr Box headBox{258, 56, 72, 84};
+    static constexpr Box bodyBox{190, 70, 194, 130};
+    static constexpr Box headDownBox{242, 58, 60, 68};
+    static constexpr Box headUpBox{252, 44, 84, 96};
     Ref<Picture> _zevedoHeadDown;
     Ref<Picture> _zevedoHeadUp;
     bool _enableChairTouch = false;

@@ -10,7 +10,7 @@ class StationZevedo final : public LocationScene {
 
     void onCreate() override {
         addBackground("assets/images/game/station/office/closer/background.jpg");
-        _zevedo = addPicture("assets/images/game/station/office/closer/zevedo.png", {176, 26, 232, 274});
+        _zevedo = addPicture("assets/images/game/station/office/closer/zevedo.png", {150, 36, 276, 256});
         addBackButton("game.station.office");
     }
 
