@@ -21,10 +21,11 @@ class StationHallwayDoor final : public LocationScene {
 
     void onEnter() override {
         if (!game.events.isTriggered(heatEvent) || game.events.isTriggered(zevedoLeftEvent)) return;
-        game.hud.showCaptionChain({.chain = {zevedoSays("Who turned the heat up? It's an oven in there, and I'm the roast."),
-                                             zevedoSays("I can't stand it. I'm going out for a drink, and some air.")},
-                                   .filterTouch = true,
-                                   .callback = [this] { leave(); }});
+        game.hud.showCaptionChain(
+            {.chain = {zevedoSays("Who turned the heat up? It's an oven in there, and I'm the roast."),
+                       zevedoSays("I can't stand it. I'm going out for a drink, and some air.")},
+             .filterTouch = true,
+             .callback = [this] { leave(); }});
     }
 
     void leave() {

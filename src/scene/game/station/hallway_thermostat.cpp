@@ -14,7 +14,8 @@ struct ColourButton {
     double x;
 };
 // Blue is drawn cyan, as on the panel.
-constexpr ColourButton colourButtons[]{{'r', "red", 174}, {'b', "cyan", 210}, {'y', "yellow", 246}, {'g', "green", 282}};
+constexpr ColourButton colourButtons[]{
+    {'r', "red", 174}, {'b', "cyan", 210}, {'y', "yellow", 246}, {'g', "green", 282}};
 
 /// The thermostat by Zevedo's door: four colours in the right order unlock its slider.
 class StationThermostat final : public LocationScene {
@@ -27,13 +28,14 @@ class StationThermostat final : public LocationScene {
             const Box box{button.x, 167, 33, 33};
             Lights& lights = _lights[button.letter];
             lights.lit = addHiddenPicture(buttons + button.colour + "2.png", box);
-            lights.normal = addPicture(buttons + button.colour + ".png", box, [this, &button] { press(button.letter); });
+            lights.normal =
+                addPicture(buttons + button.colour + ".png", box, [this, &button] { press(button.letter); });
         }
         const bool isHot = game.events.isTriggered(heatEvent);
         _systemButton = addPicture(sliderFile, {isHot ? 347.0 : 334.0, 219, 20, 12});
         addRegion({324, 210, 50, 30}, [this] { pushSlider(); });
-        _tempTextBox = addToScene(game.ui.newTextBox(
-            {"Standard", isHot ? "84 F" : "72 F", 230, 124, 100, 50, 18, black, TextAlign::left}));
+        _tempTextBox = addToScene(
+            game.ui.newTextBox({"Standard", isHot ? "84 F" : "72 F", 230, 124, 100, 50, 18, black, TextAlign::left}));
         addRegion({322, 118, 40, 40}, [this] {
             constexpr double answerTime = 350;
             playSound("button");
@@ -41,7 +43,8 @@ class StationThermostat final : public LocationScene {
         });
         addCaptions({{{276, 206, 40, 40}, "It doesn't move."}});
         if (!game.events.isTriggered(zevedoHeardEvent)) {
-            addCaptions({{{150, 96, 236, 160}, "I should go talk to Detective Deviro first. He might have some leads."}});
+            addCaptions(
+                {{{150, 96, 236, 160}, "I should go talk to Detective Deviro first. He might have some leads."}});
         }
         addBackButton("game.station.hallway_door");
     }
@@ -87,7 +90,7 @@ class StationThermostat final : public LocationScene {
     void pushSlider() {
         if (game.events.isTriggered(heatEvent) || !game.puzzles.hasFinished(thermostatPuzzle)) {
             game.hud.showCaption(game.events.isTriggered(heatEvent) ? "It won't move any more"
-                                                                   : "It seems like it's locked by something.");
+                                                                    : "It seems like it's locked by something.");
             return;
         }
         game.events.trigger(heatEvent);

@@ -27,9 +27,8 @@ class StationDesk final : public LocationScene {
             {{440, 36, 76, 74}, "A fan. It doesn't work, which explains a lot about his mood."},
         });
         addRegion({238, 140, 31, 36}, [this] {
-            game.hud.showCaption({.text = "It's no joke!", .callback = [this] {
-                                      game.achievements.unlock("achievementUrbanLegend");
-                                  }});
+            game.hud.showCaption(
+                {.text = "It's no joke!", .callback = [this] { game.achievements.unlock("achievementUrbanLegend"); }});
         });
         addBackButton("game.station.office");
     }

@@ -61,8 +61,9 @@ const std::vector<Paper> pile{
     {std::nullopt,
      {
          {52, "Dov Rivaz,", 12},
-         {80, "I am the only good developer you ever had. The rest of them write code; I write worlds, and the "
-              "only stories worth telling are the ones a man has lived. I have lived mine.",
+         {80,
+          "I am the only good developer you ever had. The rest of them write code; I write worlds, and the "
+          "only stories worth telling are the ones a man has lived. I have lived mine.",
           10},
          {196, "You will be sorry for letting me go. All of you."},
          {246, "Zir", 12},
@@ -92,17 +93,17 @@ class StationDeskFile final : public LocationScene {
 
     void onEnter() override {
         if (isFirstVisit()) {
-            game.hud.showCaption("The police have no suspects. Or they have one and can't be bothered. I'll look for "
-                                 "myself.");
+            game.hud.showCaption(
+                "The police have no suspects. Or they have one and can't be bothered. I'll look for "
+                "myself.");
         }
     }
 
     int paperCount() const { return static_cast<int>(_papers.size()); }
 
     Ref<Picture> addArrow(const std::string& file, double x, int step) {
-        const auto arrow =
-            addToRoot(addPicture("assets/images/game/office/ray_office/shelf/catalog/" + file, {x, 122, 36, 30},
-                                 [this, step] { setCurrentPaper(_current + step); }));
+        const auto arrow = addToRoot(addPicture("assets/images/game/office/ray_office/shelf/catalog/" + file,
+                                                {x, 122, 36, 30}, [this, step] { setCurrentPaper(_current + step); }));
         arrow->isVisible = false;
         return arrow;
     }
@@ -115,8 +116,8 @@ class StationDeskFile final : public LocationScene {
         if (number == employeeList) group->add<Picture>(folder + "highlighter.png", davadsLine);
         for (const Line& line : paper.lines) {
             const double width = paper.logo ? 150 : 200;
-            group->insert(game.ui.newTextBox({"Normal", line.text, textX, line.y, width, 120, line.size, line.color,
-                                              TextAlign::left}));
+            group->insert(game.ui.newTextBox(
+                {"Normal", line.text, textX, line.y, width, 120, line.size, line.color, TextAlign::left}));
         }
         group->insert(game.ui.newTouchRegion({169, 34, 234, 297}, [this, number](const TouchEvent& event) {
             if (event.isUp()) readPaper(number);
@@ -144,9 +145,8 @@ class StationDeskFile final : public LocationScene {
         _leftButton->isVisible = _rightButton->isVisible = false;
         const bool isComingBack = previous < number;
         const auto& moving = _papers[(isComingBack ? number : previous) - 1];
-        timeline.tween(moving, {.x = isComingBack ? 0 : asideX, .time = slideTime, .onComplete = [this] {
-                                    updateArrows();
-                                }});
+        timeline.tween(moving,
+                       {.x = isComingBack ? 0 : asideX, .time = slideTime, .onComplete = [this] { updateArrows(); }});
     }
 
     void updateArrows() {
