@@ -65,8 +65,8 @@ const std::vector<Paper> pile{
           "I am the only good developer you ever had. The rest of them write code; I write worlds, and the "
           "only stories worth telling are the ones a man has lived. I have lived mine.",
           10},
-         {196, "You will be sorry for letting me go. All of you."},
-         {246, "Zir", 12},
+         {160, "You will be sorry for letting me go. All of you."},
+         {200, "Zir", 12},
      },
      "Well, well. Now you have a motive, Mr. Davad.",
      nullptr},
