@@ -13,7 +13,7 @@ class StationEntrance final : public LocationScene {
     void onCreate() override {
         constexpr double doorTime = 250;
         addBackground("assets/images/game/station/entrance/background.jpg");
-        addRegion({232, 150, 108, 150}, goWithSound(game.stage.doorSound, "game.station.lobby", doorTime));
+        addRegion({232, 124, 108, 170}, goWithSound(game.stage.doorSound, "game.station.lobby", doorTime));
     }
 
     /// The sokoban lies far behind by now, and its undo list only swells the saved game.

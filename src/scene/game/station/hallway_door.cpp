@@ -15,7 +15,7 @@ class StationHallwayDoor final : public LocationScene {
         const bool isHot = game.events.isTriggered(heatEvent);
         addPicture(sliderFile, {isHot ? 499.0 : 495.0, 178, 6, 4});
         addRegion({196, 58, 170, 262}, goWithSound(game.stage.doorSound, "game.station.office"));
-        addRegion({462, 120, 60, 84}, go("game.station.hallway_thermostat"));
+        addRegion({432, 128, 84, 72}, go("game.station.hallway_thermostat"));
         addBackButton("game.station.hallway");
     }
 
