@@ -11,6 +11,7 @@ constexpr const char* paperInView = "office_desk_file.number";
 constexpr double asideX = 260;
 constexpr double textX = 185;
 constexpr Color grey{0.3, 0.3, 0.3};
+constexpr double logoBottom = 100;
 
 struct Line {
     double y;
@@ -31,16 +32,16 @@ struct Paper {
 const std::vector<Paper> pile{
     {"insurance_logo.jpg",
      {
-         {52, "EXPLANATION OF BENEFITS", 12},
-         {70, "January 14, 1999", 9, grey},
-         {104, "Subscriber: Zir Davad"},
-         {122, "Service: Psychiatric session, 50 min."},
-         {140, "Charges: $180.00"},
-         {158, "Paid by your plan: $180.00"},
-         {176, "You owe: $0.00"},
-         {206, "Provider: Dr. Zirir Voridu, MD"},
-         {222, "14 Alder Street, Suite 3"},
-         {252, "This is not a bill."},
+         {50, "EXPLANATION OF BENEFITS", 12},
+         {84, "January 14, 1999", 9, grey},
+         {110, "Subscriber: Zir Davad"},
+         {128, "Service: Psychiatric session"},
+         {146, "Charges: $180.00"},
+         {164, "Paid by your plan: $180.00"},
+         {182, "You owe: $0.00"},
+         {212, "Provider: Dr. Zirir Voridu, MD"},
+         {228, "14 Alder Street, Suite 3"},
+         {258, "This is not a bill."},
      },
      "So, you were having sessions with a psychiatrist. Dr. Zirir Voridu... I should pay him a visit.",
      "hospital"},
@@ -115,7 +116,8 @@ class StationDeskFile final : public LocationScene {
         if (paper.logo) group->add<Picture>(folder + *paper.logo, Box{339, 44, 54, 55});
         if (number == employeeList) group->add<Picture>(folder + "highlighter.png", davadsLine);
         for (const Line& line : paper.lines) {
-            const double width = paper.logo ? 150 : 200;
+            // Beside the letterhead the lines must stop short of it.
+            const double width = paper.logo && line.y < logoBottom ? 150 : 210;
             group->insert(game.ui.newTextBox(
                 {"Normal", line.text, textX, line.y, width, 120, line.size, line.color, TextAlign::left}));
         }
