@@ -13,7 +13,7 @@ class StationOffice final : public LocationScene {
 
     void onCreate() override {
         addBackground(folder + "background.jpg");
-        const std::string windows = "The city at night. From up here it almost looks as if someone keeps it in order.";
+        const std::string windows = "The city at night, through blinds nobody has dusted since the last election.";
         addCaptions({
             {{194, 30, 54, 54}, "A clock with no hands. Time stands still at the police station."},
             {{390, 146, 44, 56}, "A bottle with a finger of whisky left in it. A finger, at most."},
