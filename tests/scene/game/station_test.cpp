@@ -107,6 +107,26 @@ TEST_F(Station, TheThermostatWaitsForZevedoThenTakesOnlyTheCandlesOrder) {
     EXPECT_TRUE(answers(slider, "won't move any more"));
 }
 
+TEST_F(Station, ZevedoLeavesOnceWhenTheHeatComesOn) {
+    startAt("chapter3/station/hallway");
+    player->goTo("game.station.hallway_door");
+    player->wait(1000);
+    EXPECT_FALSE(game().hud.isCaptionActive()) << "no heat, no complaint";
+
+    game().events.trigger("station.thermostat.heat");
+    player->goTo("game.station.hallway");
+    driver->gotoScene("game.station.hallway_door");
+    player->waitUntil([this] { return isShown("heat up"); }, "his complaint", 2000);
+    player->watchUntil([this] { return isShown("what the police knows"); }, "the detective's remark");
+    EXPECT_TRUE(game().events.isTriggered("station.zevedo_left"));
+
+    player->goTo("game.station.office");
+    EXPECT_FALSE(player->findPicture("zevedo_body.png"));
+    player->goTo("game.station.hallway_door");
+    player->wait(1000);
+    EXPECT_FALSE(game().hud.isCaptionActive()) << "he leaves only once";
+}
+
 TEST_F(Station, TheCaseFileOpensWhereItWasLeft) {
     startAt("chapter3/station/office_desk");
     driver->gotoScene("game.station.office_desk_file");
@@ -153,7 +173,7 @@ TEST_F(Station, TheBadgeIsTakenForGoodAndTheJokeEarnsItsAchievement) {
     EXPECT_FALSE(player->findPicture("closer/badge.png"));
 }
 
-TEST_F(Station, TheEntranceDropsTheSokobansUndoListAndNothingElse) {
+TEST_F(Station, TheEntranceDropsTheSokobansUndoList) {
     startAt("chapter3/station/hallway");
     game().edit<SokobanBoard>().step(SokobanBoard::left);
     ASSERT_TRUE(game().record<SokobanBoard>().canUndo());
