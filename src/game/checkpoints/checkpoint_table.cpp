@@ -119,8 +119,11 @@ void addChapterThree(Table& table) {
     const Setting withBadge = all({day, items({"PoliceBadge"})});
     const Setting letIn = events({"rivals_attendant.shownBadge"});
     table.push_back({"chapter3", {day, asleep(true)}});
+    const Setting zevedoGone = all({events({"station.zevedo_greet", "dialogs.zevedo.station.done",
+                                            "station.thermostat.heat", "station.zevedo_left"}),
+                                    puzzles({"station.thermostat"})});
     addPlace(table, "chapter3/station", day,
-             {{"", {scene("game.station.entrance")}}, {"hallway"}, {"office"}, {"office_desk"}});
+             {{"", {scene("game.station.entrance")}}, {"hallway"}, {"office"}, {"office_desk", {zevedoGone}}});
     addPlace(table, "chapter3/rivals", withBadge,
              {
                  {"", {scene("game.rivals.front")}},

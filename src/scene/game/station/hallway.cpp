@@ -1,0 +1,25 @@
+#include "game/location/location_scene.h"
+
+namespace nightfolio {
+namespace {
+
+/// The corridor behind the counter, with Zevedo's door at its end.
+class StationHallway final : public LocationScene {
+    using LocationScene::LocationScene;
+
+    void onCreate() override {
+        addBackground("assets/images/game/station/hallway/background.jpg");
+        addCaptions({
+            {{120, 92, 60, 84}, "Duty rosters. Zevedo's name comes up a lot under 'late'."},
+            {{404, 168, 60, 124}, "The water cooler's empty. Nobody here drinks water anyway."},
+        });
+        addRegion({236, 104, 100, 160}, walk("game.station.hallway_door"));
+        // Back through the counter: the attendant sees everyone who comes and goes.
+        addBackButton("game.station.lobby_counter");
+    }
+};
+
+const RegisterScene<StationHallway> registered{"scene.game.station.hallway"};
+
+}
+}

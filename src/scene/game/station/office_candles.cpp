@@ -1,0 +1,19 @@
+#include "game/location/location_scene.h"
+
+namespace nightfolio {
+namespace {
+
+/// The four candles on Zevedo's cabinet.
+class StationCandles final : public LocationScene {
+    using LocationScene::LocationScene;
+
+    void onCreate() override {
+        addBackground("assets/images/game/station/office/candles.jpg");
+        addBackButton("game.station.office");
+    }
+};
+
+const RegisterScene<StationCandles> registered{"scene.game.station.office_candles"};
+
+}
+}
