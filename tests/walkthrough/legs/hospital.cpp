@@ -80,20 +80,19 @@ const RegisterRoutes routes{
     {std::string(office) + "_table", office, backButton()},
 };
 
-const RegisterLegs legs{330,
-                        {
-                            {"find Dr. Vore", visited(office), [](Player& player) { player.goTo(office); }},
-                            {"look at the body", triggered("hospital.zoriz.body"),
-                             [](Player& player) { closeUp(player, "body"); }},
-                            {"look at the smoke detector", triggered("hospital.zoriz.alarm"),
-                             [](Player& player) { closeUp(player, "alarm"); }},
-                            {"look at the desk", triggered("hospital.zoriz.desk"),
-                             [](Player& player) { closeUp(player, "desk"); }},
-                            {"look at the appointment book", triggered("hospital.zoriz.table"),
-                             [](Player& player) { closeUp(player, "table"); }},
-                            {"leave the office", triggered("hospital.zoriz.done"), leaveOffice},
-                            {"answer Dov's call at the hospital", hasHeardFromDov, answerDov},
-                        }};
+const RegisterLegs legs{
+    330,
+    {
+        {"find Dr. Vore", visited(office), [](Player& player) { player.goTo(office); }},
+        {"look at the body", triggered("hospital.zoriz.body"), [](Player& player) { closeUp(player, "body"); }},
+        {"look at the smoke detector", triggered("hospital.zoriz.alarm"),
+         [](Player& player) { closeUp(player, "alarm"); }},
+        {"look at the desk", triggered("hospital.zoriz.desk"), [](Player& player) { closeUp(player, "desk"); }},
+        {"look at the appointment book", triggered("hospital.zoriz.table"),
+         [](Player& player) { closeUp(player, "table"); }},
+        {"leave the office", triggered("hospital.zoriz.done"), leaveOffice},
+        {"answer Dov's call at the hospital", hasHeardFromDov, answerDov},
+    }};
 
 }
 }

@@ -10,7 +10,8 @@ class HospitalLobby final : public LocationScene {
     void onCreate() override {
         addBackground("assets/images/game/hospital/lobby/background.jpg");
         addCaptions({
-            {{60, 86, 70, 62}, "Surgery, the wards, psychiatry. Follow the coloured line, and try not to end up on the violet one."},
+            {{60, 86, 70, 62},
+             "Surgery, the wards, psychiatry. Follow the coloured line, and try not to end up on the violet one."},
             {{430, 176, 80, 110}, "Nobody waiting. At this hour the sick have the sense to stay in bed."},
         });
         addRegion({200, 150, 184, 126}, go("game.hospital.lobby_counter"));

@@ -31,9 +31,9 @@ class HospitalZorizOffice final : public LocationScene {
     }
 
     bool isSceneComplete() const {
-        return std::ranges::all_of(std::array{"hospital.zoriz.body", "hospital.zoriz.alarm", "hospital.zoriz.desk",
-                                              "hospital.zoriz.table"},
-                                   [this](const char* event) { return game.events.isTriggered(event); });
+        return std::ranges::all_of(
+            std::array{"hospital.zoriz.body", "hospital.zoriz.alarm", "hospital.zoriz.desk", "hospital.zoriz.table"},
+            [this](const char* event) { return game.events.isTriggered(event); });
     }
 
     void getOutOfHere() {

@@ -10,8 +10,9 @@ class HospitalZorizOfficeAlarm final : public ZorizCloseup {
     std::string background() const override { return "alarm_background.jpg"; }
     std::string seenEvent() const override { return "hospital.zoriz.alarm"; }
     std::vector<std::string> remarks() const override {
-        return {"You smashed the smoke detector. Scared a little smoke would bring the whole floor running? Real "
-                "brave, pal."};
+        return {
+            "You smashed the smoke detector. Scared a little smoke would bring the whole floor running? Real "
+            "brave, pal."};
     }
 };
 

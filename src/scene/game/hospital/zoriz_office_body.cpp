@@ -10,8 +10,9 @@ class HospitalZorizOfficeBody final : public ZorizCloseup {
     std::string background() const override { return "zoriz_background.jpg"; }
     std::string seenEvent() const override { return "hospital.zoriz.body"; }
     std::vector<std::string> remarks() const override {
-        return {"I'm sorry, Doctor. I came to ask you a few questions, and I came too late. Whoever did this will "
-                "pay for it. I promise."};
+        return {
+            "I'm sorry, Doctor. I came to ask you a few questions, and I came too late. Whoever did this will "
+            "pay for it. I promise."};
     }
 };
 

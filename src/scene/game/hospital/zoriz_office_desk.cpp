@@ -10,8 +10,9 @@ class HospitalZorizOfficeDesk final : public ZorizCloseup {
     std::string background() const override { return "desk_background.jpg"; }
     std::string seenEvent() const override { return "hospital.zoriz.desk"; }
     std::vector<std::string> remarks() const override {
-        return {"Somebody fed a patient's file to the shredder and left before it was done. Whatever was in it, "
-                "the killer wanted it gone in a hurry."};
+        return {
+            "Somebody fed a patient's file to the shredder and left before it was done. Whatever was in it, "
+            "the killer wanted it gone in a hurry."};
     }
 };
 
