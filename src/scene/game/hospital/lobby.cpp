@@ -12,7 +12,7 @@ class HospitalLobby final : public LocationScene {
         addCaptions({
             {{60, 86, 70, 62},
              "Surgery, the wards, psychiatry. Follow the coloured line, and try not to end up on the violet one."},
-            {{430, 176, 80, 110}, "Nobody waiting. At this hour the sick have the sense to stay in bed."},
+            {{400, 186, 84, 106}, "Nobody waiting. At this hour the sick have the sense to stay in bed."},
         });
         addRegion({200, 150, 184, 126}, go("game.hospital.lobby_counter"));
         addBackButton("game.hospital.entrance");

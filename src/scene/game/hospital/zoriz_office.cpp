@@ -17,7 +17,7 @@ class HospitalZorizOffice final : public LocationScene {
         addRegion({466, 100, 54, 46}, go("game.hospital.zoriz_office_alarm"));
         addPicture(folder + "alarm.png", {480, 111, 27, 24}, go("game.hospital.zoriz_office_alarm"));
         addRegion({150, 178, 196, 72}, go("game.hospital.zoriz_office_desk"));
-        addRegion({380, 176, 112, 124}, go("game.hospital.zoriz_office_table"));
+        addRegion({380, 176, 102, 124}, go("game.hospital.zoriz_office_table"));
         addBackButton("game.hospital.zoriz_door");
     }
 
