@@ -132,10 +132,14 @@ void addChapterThree(Table& table) {
                  {"office", {letIn}},
                  {"after_office", {scene("game.rivals.door"), events({"rivals.razadu.doorLocked"}), letIn}},
              });
-    addPlace(table, "chapter3/hospital", withBadge,
+    const Setting officeSeen = events({"hospital.zoriz.body", "hospital.zoriz.alarm", "hospital.zoriz.desk",
+                                       "hospital.zoriz.table", "hospital.zoriz.done"});
+    addPlace(table, "chapter3/hospital", all({withBadge, places({"rivals", "hospital"}), events({"knows_zoriz"})}),
              {
                  {"", {scene("game.hospital.entrance")}},
                  {"zoriz", {scene("game.hospital.zoriz_door")}},
+                 {"zoriz_office"},
+                 {"front-done", {scene("game.hospital.front"), officeSeen}},
              });
     addConference(table, day);
 }

@@ -1,0 +1,34 @@
+#include "game/location/location_scene.h"
+#include "game/phone/phone.h"
+#include "innergame/minigames/sokoban_board.h"
+
+namespace nightfolio {
+namespace {
+
+using innergame::SokobanBoard;
+
+/// St. Odile's from across the street, late at night.
+class HospitalFront final : public LocationScene {
+    using LocationScene::LocationScene;
+
+    static constexpr const char* dovsCall = "ray.hospital";
+
+    void onCreate() override {
+        addBackground("assets/images/game/hospital/front/background.jpg");
+        addPressRegion(game.device.screen, go("game.hospital.entrance"));
+    }
+
+    void onEnter() override {
+        // Dov keeps ringing until he is answered: he has the next place for the detective.
+        if (game.isChapter(Chapter::chapter3) && game.events.isTriggered("hospital.zoriz.done") &&
+            !game.phone.hasPickedUpCall(dovsCall))
+            game.phone.startCall({.name = dovsCall, .caller = "Dov"});
+        // The sokoban lies far behind by now, and its undo list only swells the saved game.
+        if (game.record<SokobanBoard>().canUndo()) game.edit<SokobanBoard>().forgetUndo();
+    }
+};
+
+const RegisterScene<HospitalFront> registered{"scene.game.hospital.front"};
+
+}
+}
