@@ -22,7 +22,7 @@ class ConferenceFront final : public LocationScene {
             return;
         }
         addBackground(folder + "interview.jpg");
-        _rayHead = addHiddenPicture(folder + "ray_head.png", {239, 66, 38, 58});
+        _rayHead = addHiddenPicture(folder + "ray_head.png", {199, 76, 38, 58});
         _hand = addHiddenPicture(folder + "player_hand.png",
                                  {250, game.device.screen.bottom(), 185, 235});
         const auto screen = addToScene(game.ui.newTouchFullScreen());

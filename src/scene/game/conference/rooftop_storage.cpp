@@ -10,7 +10,7 @@ constexpr const char* cabinetUnlocked = "conference.axe_door_unlocked";
 constexpr const char* cabinetOpen = "conference.axe_door_open";
 constexpr Box cart{268, 170, 150, 130};
 constexpr Point cartSlide{60, 0};
-constexpr Box bar{290, 262, 84, 22};
+constexpr Box bar{290, 252, 90, 40};
 constexpr Point barSlide{45, 39};
 
 Box moved(const Box& box, Point by) {
@@ -24,14 +24,14 @@ class RooftopStorage final : public RoofScene {
     void onCreate() override {
         addBackground(folder + "storage.jpg");
         addCaptions({
-            {{45, 268, 70, 62}, "Garbage. I'm not that desperate. Yet."},
-            {{455, 60, 70, 130}, "A water tank. I'm not going for a swim."},
-            {{162, 150, 40, 40}, "Somebody took the key to my way out, and left me these two."},
-            {{120, 236, 118, 76}, "A loading crate, nailed shut."},
-            {{410, 196, 110, 70}, "Boxes of office supplies. Enough paper clips for a siege."},
-            {{410, 116, 40, 70}, "Boxes of reports. Every one of them is missing its cover sheet."},
+            {{45, 262, 72, 68}, "Garbage. I'm not that desperate. Yet."},
+            {{455, 40, 70, 112}, "A water tank. I'm not going for a swim."},
+            {{180, 134, 36, 52}, "An empty hook marked ROOF DOOR. Somebody took the key to my way out."},
+            {{122, 232, 120, 80}, "A loading crate, nailed shut."},
+            {{360, 112, 88, 46}, "Boxes of office supplies. Enough paper clips for a siege."},
+            {{360, 62, 88, 46}, "Boxes of reports. Every one is missing its cover sheet. Somebody should send a memo."},
         });
-        addPicture(folder + "box.png", {236, 120, 52, 44}, say("A box. Nothing of interest in it."));
+        addPicture(folder + "box.png", {284, 84, 60, 48}, say("A box. Nothing of interest in it."));
 
         addItem("Axe", folder + "axe.png", {72, 90, 38, 112});
         const bool isOpen = game.events.isTriggered(cabinetOpen);
@@ -64,9 +64,9 @@ class RooftopStorage final : public RoofScene {
                                           .onComplete = [this, leverageBar] { uncover(leverageBar); }});
         });
 
-        addItem("Conference.WorkshopKey", folder + "blue_key.png", {150, 160, 26, 22});
+        addItem("Conference.WorkshopKey", folder + "blue_key.png", {140, 140, 40, 40});
         if (!game.inventory.hasPickedUpItem("Conference.CabinetKey")) {
-            const auto bentKey = addPicture(folder + "red_key.png", {184, 162, 26, 22});
+            const auto bentKey = addPicture(folder + "red_key.png", {216, 140, 40, 40});
             bentKey->onTap(withItem({.item = "Clamp",
                                      .onUse = [this, bentKey] {
                                          bentKey.remove();

@@ -15,7 +15,7 @@ class RooftopWorkshop final : public RoofScene {
         addCaptions({
             {{60, 40, 90, 100}, rusty},
             {{150, 40, 80, 90}, rusty},
-            {{412, 150, 60, 60}, rusty},
+            {{405, 190, 70, 50}, rusty},
             {{45, 150, 70, 60}, rusty},
             {{232, 50, 150, 110}, "An old machine. It stopped working before I stopped believing in Santa."},
             {{250, 236, 90, 50}, "An empty tool box. Whoever had the tools took them along."},
