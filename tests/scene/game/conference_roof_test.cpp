@@ -123,8 +123,8 @@ TEST_F(ConferenceRoof, OnlyAStrongUpwardJerkLiftsTheGate) {
         int levels;
     };
     const Case cases[] = {
-        {{-0.8, 0, 0}, 1},     {{-0.79, 0, 0}, 0},  {{-1.7, 0.1, 0}, 1}, {{0.1, 0, 0}, 0},
-        {{0.95, 0, 0}, 0},     {{-0.9, 0.45, 0}, 0}, {{-0.9, 0, 0.43}, 1},
+        {{-0.8, 0, 0}, 1}, {{-0.79, 0, 0}, 0},   {{-1.7, 0.1, 0}, 1},  {{0.1, 0, 0}, 0},
+        {{0.95, 0, 0}, 0}, {{-0.9, 0.45, 0}, 0}, {{-0.9, 0, 0.43}, 1},
     };
     startAt("chapter3/conference/rooftop_gate");
     for (const auto& [sample, levels] : cases) {

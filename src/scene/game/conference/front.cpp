@@ -1,4 +1,5 @@
 #include "game/location/location_scene.h"
+#include "game/location/weather.h"
 #include "game/ui/ui.h"
 #include "innergame/minigames/sokoban_board.h"
 
@@ -18,19 +19,21 @@ class ConferenceFront final : public LocationScene {
     void onCreate() override {
         if (game.events.isTriggered(calledOver)) {
             addBackground(folder + "background.jpg");
+            addRain(*this);
             addPressRegion({300, 80, 200, 200}, go("game.conference.entrance"));
             return;
         }
         addBackground(folder + "interview.jpg");
+        addRain(*this);
         _rayHead = addHiddenPicture(folder + "ray_head.png", {199, 76, 38, 58});
-        _hand = addHiddenPicture(folder + "player_hand.png",
-                                 {250, game.device.screen.bottom(), 185, 235});
+        _hand = addHiddenPicture(folder + "player_hand.png", {250, game.device.screen.bottom(), 185, 235});
         const auto screen = addToScene(game.ui.newTouchFullScreen());
         screen->swallowTouches();
         screen->onTap([this] { raiseHand(); });
     }
 
     void onEnter() override {
+        startStorm(*this);
         if (!game.events.isTriggered(calledOver) && !game.events.isTriggered(questionsHeard)) {
             game.hud.showCaptionChain(
                 {.chain = {{.text = "Mr. Rivaz! How many murders is it now? Four? Five?", .who = "journalist"},

@@ -1,3 +1,4 @@
+#include "game/location/weather.h"
 #include "innergame/minigames/sokoban_board.h"
 #include "scene/game/conference/roof.h"
 
@@ -24,6 +25,7 @@ class Rooftop final : public RoofScene {
                                                                                 {"doors_3.jpg", {174, 16, 251, 211}}}};
         const Gate& gate = gates.at(roofGateLevel(game));
         addBackground(folder + "background.jpg");
+        addRain(*this);
         addPicture(folder + gate.file, gate.box);
         addPressRegion({45, 40, 110, 290}, go("game.conference.rooftop_door"));
         addRegion({180, 50, 250, 290}, go("game.conference.rooftop_gate"));

@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "game/achievements/achievements.h"
+#include "game/ui/ui.h"
 #include "platform/display/image_button.h"
 #include "platform/platform.h"
-#include "game/ui/ui.h"
 #include "scene/game/conference/roof.h"
 
 namespace nightfolio {
@@ -57,9 +57,7 @@ class RooftopGate final : public RoofScene {
         addBackButton("game.conference.rooftop");
     }
 
-    void onWillEnter() override {
-        loadSound("gate", "assets/sounds/game/conference/gate_open.mp3");
-    }
+    void onWillEnter() override { loadSound("gate", "assets/sounds/game/conference/gate_open.mp3"); }
 
     void onEnter() override {
         if (_jerk) game.platform.deviceEvents.onAccelerometer = [this](const Acceleration& sample) { feel(sample); };
@@ -77,9 +75,9 @@ class RooftopGate final : public RoofScene {
         const auto halo = add<Rect>(Box{place.x - 6, place.y - 6, 62, 62}, Color{1, 0.8, 0.35, 1});
         halo->blendMode = BlendMode::add;
         halo->alpha = 0.3;
-        const auto button = add<ImageButton>(
-            place, ButtonOptions{.image = "assets/images/game/office/cubicles/computer/keys/c.png",
-                                 .releaseAction = [this] { setForce(GateJerk::simulated); }});
+        const auto button =
+            add<ImageButton>(place, ButtonOptions{.image = "assets/images/game/office/cubicles/computer/keys/c.png",
+                                                  .releaseAction = [this] { setForce(GateJerk::simulated); }});
         _simulator = button;
         timeline.every(700, [this, halo, flip = std::make_shared<bool>()] {
             if (!_jerk) return halo.remove();

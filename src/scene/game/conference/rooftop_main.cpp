@@ -1,7 +1,8 @@
+#include "game/dialog/dialog_overlay.h"
+#include "game/location/weather.h"
+#include "game/maps/maps.h"
 #include "game/particles/particles.h"
 #include "game/phone/phone.h"
-#include "game/dialog/dialog_overlay.h"
-#include "game/maps/maps.h"
 #include "game/ui/effects.h"
 #include "game/ui/ui.h"
 #include "platform/platform.h"
@@ -17,7 +18,7 @@ constexpr const char* explosionEvent = "conference.roof.explosion";
 constexpr const char* overEvent = "conference.roof.after_explosion";
 constexpr const char* warning = "conference.rooftop";
 /// Where the blast breaks out of the glass roof of the expo hall, across the roof.
-constexpr Point blast{318, 150};
+constexpr Point blast{318, 156};
 
 /// The main roof: Dov's talk, his call away, the warning and the blast; afterwards the way out of the trap.
 class RooftopMain final : public LocationScene {
@@ -25,13 +26,12 @@ class RooftopMain final : public LocationScene {
 
     void onCreate() override {
         addBackground(folder + "main_roof.jpg");
+        addRain(*this);
         _fire = add<DisplayGroup>();
         if (!game.events.isTriggered("conference.roof.ray_left")) {
             const Box& screen = game.device.screen;
-            _rayNormal = addPicture(folder + "ray.png",
-                                    {screen.right() - 267, screen.bottom() - 319, 267, 319});
-            _rayPhone = addPicture(folder + "ray_phone.png",
-                                   {screen.right() - 288, screen.bottom() - 318, 288, 318});
+            _rayNormal = addPicture(folder + "ray.png", {screen.right() - 267, screen.bottom() - 319, 267, 319});
+            _rayPhone = addPicture(folder + "ray_phone.png", {screen.right() - 288, screen.bottom() - 318, 288, 318});
             showRay(!game.events.isTriggered("conference.roof.ray_dialog"));
         }
         const std::string watched = "Is somebody watching me? Up here, the camera is the only one who knows I came.";
@@ -121,7 +121,8 @@ class RooftopMain final : public LocationScene {
                  [this](const Action& done) {
                      showRay(true);
                      game.hud.showCaptionChain(
-                         {.chain = {ray("My staff can't tie a shoelace without me. I'll be right back. You stay here.")},
+                         {.chain = {ray(
+                              "My staff can't tie a shoelace without me. I'll be right back. You stay here.")},
                           .filterTouch = true,
                           .callback = done});
                  }},
@@ -150,14 +151,16 @@ class RooftopMain final : public LocationScene {
 
     void awaitWarning(const Action& done) {
         if (game.phone.hasReadSMS(warning)) {
-            game.hud.showCaption(
-                {.text = "Leave? Leave how? The door is the only way down!", .time = 3000, .filterTouch = true,
-                 .callback = done});
+            game.hud.showCaption({.text = "Leave? Leave how? The door is the only way down!",
+                                  .time = 3000,
+                                  .filterTouch = true,
+                                  .callback = done});
             return;
         }
         // It waits its turn behind another unread message, and the phone's return enters the scene again.
         if (!game.phone.hasIncomingSMS())
-            game.phone.startSMS({.name = warning, .caller = "Anon-Rooftop", .text = "You are in danger! LEAVE IMMEDIATELY!"});
+            game.phone.startSMS(
+                {.name = warning, .caller = "Anon-Rooftop", .text = "You are in danger! LEAVE IMMEDIATELY!"});
     }
 
     void explode(const Action& done) {
@@ -168,18 +171,19 @@ class RooftopMain final : public LocationScene {
         _shake->start();
         const auto flash = add<Rect>(game.device.screen, Color{1, 0.86, 0.62, 1});
         flash->blendMode = BlendMode::add;
-        timeline.tween(flash, {.alpha = 0, .time = 900, .easing = Easing::outQuad, .onComplete = [flash] {
-                                   flash.remove();
-                               }});
-        game.particles.play("expo_explosion", *_fire, blast);
+        timeline.tween(flash,
+                       {.alpha = 0, .time = 900, .easing = Easing::outQuad, .onComplete = [flash] { flash.remove(); }});
+        game.particles.play("expo_explosion", *_fire, blast)->scale = 0.45;
         burn();
         timeline.after(2000, done);
     }
 
     /// What burns on after the blast, at every later entry too.
     void burn() {
-        game.particles.play("expo_smoke2", *_fire, {blast.x + 10, blast.y - 10})->rotation = -80;
-        game.particles.play("expo_fire", *_fire, {blast.x, blast.y + 8})->scale = 0.45;
+        const auto smoke = game.particles.play("expo_smoke1", *_fire, {blast.x + 6, blast.y - 14});
+        smoke->rotation = -75;
+        smoke->scale = 0.45;
+        game.particles.play("expo_fire", *_fire, {blast.x, blast.y + 12})->scale = 0.3;
     }
 
     Ref<DisplayGroup> _fire;

@@ -52,15 +52,16 @@ class RooftopStorage final : public RoofScene {
         }
 
         const bool hasMoved = game.events.isTriggered(cartMoved);
-        const auto leverageBar =
-            addItem("ClampPart", folder + "metal_bar.png", hasMoved ? moved(bar, barSlide) : bar);
+        const auto leverageBar = addItem("ClampPart", folder + "metal_bar.png", hasMoved ? moved(bar, barSlide) : bar);
         if (leverageBar) leverageBar->isVisible = hasMoved;
         const auto shoppingCart = addPicture(folder + "shoppingcart.png", hasMoved ? moved(cart, cartSlide) : cart);
         shoppingCart->onTap([this, shoppingCart, leverageBar] {
             if (!game.events.trigger(cartMoved)) {
                 return say("There's nothing of interest in this shopping cart.")();
             }
-            timeline.tween(shoppingCart, {.x = shoppingCart->x + cartSlide.x, .time = 1200, .easing = Easing::outQuad,
+            timeline.tween(shoppingCart, {.x = shoppingCart->x + cartSlide.x,
+                                          .time = 1200,
+                                          .easing = Easing::outQuad,
                                           .onComplete = [this, leverageBar] { uncover(leverageBar); }});
         });
 
@@ -68,20 +69,19 @@ class RooftopStorage final : public RoofScene {
         if (!game.inventory.hasPickedUpItem("Conference.CabinetKey")) {
             const auto bentKey = addPicture(folder + "red_key.png", {216, 140, 40, 40});
             bentKey->onTap(withItem({.item = "Clamp",
-                                     .onUse = [this, bentKey] {
-                                         bentKey.remove();
-                                         game.inventory.discard("Clamp");
-                                         game.inventory.openAndPickUp("Conference.CabinetKey");
-                                     },
+                                     .onUse =
+                                         [this, bentKey] {
+                                             bentKey.remove();
+                                             game.inventory.discard("Clamp");
+                                             game.inventory.openAndPickUp("Conference.CabinetKey");
+                                         },
                                      .onWrongItem = say("This is not going to help."),
                                      .onNoItem = say("I can't use this key. It's bent.")}));
         }
         addBackButton("game.conference.rooftop_gate");
     }
 
-    void onWillEnter() override {
-        loadSound("metal", "assets/sounds/game/conference/metal_sound.mp3");
-    }
+    void onWillEnter() override { loadSound("metal", "assets/sounds/game/conference/metal_sound.mp3"); }
 
     void uncover(const Ref<Picture>& leverageBar) {
         if (!leverageBar) return;

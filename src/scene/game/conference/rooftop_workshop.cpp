@@ -26,11 +26,12 @@ class RooftopWorkshop final : public RoofScene {
         if (game.inventory.hasPickedUpItem("Clamp")) return addBackButton("game.conference.rooftop_workshop_door");
         const auto clamp = addPicture(folder + "clamp.png", {170, 180, 76, 60});
         clamp->onTap(withItem({.item = "ClampPart",
-                               .onUse = [this, clamp] {
-                                   clamp.remove();
-                                   game.inventory.discard("ClampPart");
-                                   game.inventory.openAndPickUp("Clamp");
-                               },
+                               .onUse =
+                                   [this, clamp] {
+                                       clamp.remove();
+                                       game.inventory.discard("ClampPart");
+                                       game.inventory.openAndPickUp("Clamp");
+                                   },
                                .onWrongItem = say("This is not going to help."),
                                .onNoItem = say("This clamp is useless without its leverage bar.")}));
         addBackButton("game.conference.rooftop_workshop_door");

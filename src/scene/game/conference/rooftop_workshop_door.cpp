@@ -1,3 +1,4 @@
+#include "game/location/weather.h"
 #include "scene/game/conference/roof.h"
 
 namespace nightfolio {
@@ -11,13 +12,14 @@ class RooftopWorkshopDoor final : public RoofScene {
 
     void onCreate() override {
         addBackground(folder + "workshop_door.jpg");
-        addRegion({205, 70, 160, 250}, lockedDoor({.key = "Conference.WorkshopKey",
-                                                   .unlockedEvent = "conference.workshop_door.unlocked",
-                                                   .onUnlock = say("The door is now unlocked.", 3000),
-                                                   .onWrongItem = rattle("This doesn't seem to help", 3000),
-                                                   .onLocked = say("It's locked", 3000),
-                                                   .onOpen = goWithSound(game.stage.doorSound,
-                                                                         "game.conference.rooftop_workshop")}));
+        addRain(*this);
+        addRegion({205, 70, 160, 250},
+                  lockedDoor({.key = "Conference.WorkshopKey",
+                              .unlockedEvent = "conference.workshop_door.unlocked",
+                              .onUnlock = say("The door is now unlocked.", 3000),
+                              .onWrongItem = rattle("This doesn't seem to help", 3000),
+                              .onLocked = say("It's locked", 3000),
+                              .onOpen = goWithSound(game.stage.doorSound, "game.conference.rooftop_workshop")}));
         addBackButton("game.conference.rooftop_main");
     }
 };
