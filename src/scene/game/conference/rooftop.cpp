@@ -27,7 +27,7 @@ class Rooftop final : public RoofScene {
         addBackground(folder + "background.jpg");
         addRain(*this);
         addPicture(folder + gate.file, gate.box);
-        addPressRegion({45, 40, 110, 290}, go("game.conference.rooftop_door"));
+        addPressRegion({56, 40, 100, 205}, go("game.conference.rooftop_door"));
         addRegion({180, 50, 250, 290}, go("game.conference.rooftop_gate"));
         addBackButton("game.conference.rooftop_main");
     }

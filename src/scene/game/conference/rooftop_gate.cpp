@@ -2,6 +2,7 @@
 
 #include "game/achievements/achievements.h"
 #include "game/ui/ui.h"
+#include "lib/fontbox/text_box.h"
 #include "platform/display/image_button.h"
 #include "platform/platform.h"
 #include "scene/game/conference/roof.h"
@@ -79,6 +80,16 @@ class RooftopGate final : public RoofScene {
             add<ImageButton>(place, ButtonOptions{.image = "assets/images/game/office/cubicles/computer/keys/c.png",
                                                   .releaseAction = [this] { setForce(GateJerk::simulated); }});
         _simulator = button;
+        // Says what the key stands for, so that a player without a phone to jerk finds the way.
+        _simulatorLabel = addToScene(game.ui.newTextBox({.set_name = "Standard",
+                                                         .text = "JERK UP",
+                                                         .x = place.x - 15,
+                                                         .y = place.y + 56,
+                                                         .width = 80,
+                                                         .height = 24,
+                                                         .size = 8,
+                                                         .color = Color{1, 0.86, 0.5, 1},
+                                                         .align = platform::TextAlign::center}));
         timeline.every(700, [this, halo, flip = std::make_shared<bool>()] {
             if (!_jerk) return halo.remove();
             *flip = !*flip;
@@ -121,6 +132,7 @@ class RooftopGate final : public RoofScene {
         timeline.after(3000, [this] {
             _jerk.reset();
             _simulator.remove();
+            _simulatorLabel.remove();
         });
     }
 
@@ -137,6 +149,7 @@ class RooftopGate final : public RoofScene {
 
     Ref<Picture> _gate;
     Ref<ImageButton> _simulator;
+    Ref<TextBox> _simulatorLabel;
     std::optional<GateJerk> _jerk;
     platform::Timer _decay;
     platform::Tween _move;

@@ -24,10 +24,10 @@ class RooftopStorage final : public RoofScene {
     void onCreate() override {
         addBackground(folder + "storage.jpg");
         addCaptions({
-            {{45, 262, 72, 68}, "Garbage. I'm not that desperate. Yet."},
+            {{86, 262, 48, 68}, "Garbage. I'm not that desperate. Yet."},
             {{455, 40, 70, 112}, "A water tank. I'm not going for a swim."},
             {{180, 134, 36, 52}, "An empty hook marked ROOF DOOR. Somebody took the key to my way out."},
-            {{122, 232, 120, 80}, "A loading crate, nailed shut."},
+            {{138, 232, 120, 80}, "A loading crate, nailed shut."},
             {{360, 112, 88, 46}, "Boxes of office supplies. Enough paper clips for a siege."},
             {{360, 62, 88, 46}, "Boxes of reports. Every one is missing its cover sheet. Somebody should send a memo."},
         });

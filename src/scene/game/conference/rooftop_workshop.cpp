@@ -19,8 +19,8 @@ class RooftopWorkshop final : public RoofScene {
             {{45, 150, 70, 60}, rusty},
             {{232, 50, 150, 110}, "An old machine. It stopped working before I stopped believing in Santa."},
             {{250, 236, 90, 50}, "An empty tool box. Whoever had the tools took them along."},
-            {{380, 250, 140, 80}, "Empty boxes."},
-            {{45, 250, 80, 80}, "A container. I don't need it right now."},
+            {{350, 262, 124, 68}, "Empty boxes."},
+            {{88, 250, 60, 80}, "A container. I don't need it right now."},
             {{470, 40, 55, 170}, "A cabinet full of rusty nails."},
         });
         if (game.inventory.hasPickedUpItem("Clamp")) return addBackButton("game.conference.rooftop_workshop_door");
