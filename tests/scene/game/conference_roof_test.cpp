@@ -234,5 +234,23 @@ TEST_F(ConferenceRoof, TheStorageRoomGivesItsThingsUpInOrder) {
     EXPECT_TRUE(game().inventory.hasItem("Axe"));
 }
 
+TEST_F(ConferenceRoof, TheStaffStairsClimbFlightByFlightToTheRoof) {
+    startAt("chapter3/conference/rooftop");
+    enter("game.conference.stairs_down");
+    player->touch({290, 200});
+    ASSERT_EQ(player->scene(), "game.conference.stairs");
+    for (const char* flight : {"stairs_1.jpg", "stairs_2.jpg", "stairs_3.jpg"}) {
+        SCOPED_TRACE(flight);
+        EXPECT_TRUE(player->findPicture(flight));
+        player->wait(4000);
+    }
+    player->settle();
+    EXPECT_EQ(player->scene(), "game.conference.rooftop_main");
+
+    enter("game.conference.rooftop_axe");
+    player->touchPicture("axe/axe.png");
+    EXPECT_TRUE(game().inventory.hasItem("Axe"));
+}
+
 }
 }
