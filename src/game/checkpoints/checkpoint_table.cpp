@@ -88,8 +88,8 @@ void addChapterTwo(Table& table) {
 void addConference(Table& table, const Setting& day) {
     const Setting roof =
         events({"conference.roof.ray_before_dialog", "conference.roof.ray_dialog", "conference.roof.ray_phone",
-                "conference.roof.ray_after_phone", "conference.roof.ray_left", "conference.roof.explosion",
-                "conference.roof.after_explosion"});
+                "conference.roof.ray_after_phone", "conference.roof.ray_left", "conference.roof.ray_left_reaction",
+                "conference.roof.after_sms", "conference.roof.explosion", "conference.roof.after_explosion"});
     const Setting downstairs = events({"conference.rooftop_door.unlocked", "conference.roof.ray_left"});
     const Setting levelDone = all({scene("game.conference.expo_room"), finishedLevel("conference")});
     const Setting victim = all({scene("game.conference.expo_room_dead"), puzzles({"conference.expo_room_led"})});
@@ -98,7 +98,7 @@ void addConference(Table& table, const Setting& day) {
                  {"", {scene("game.conference.front")}},
                  {"rooftop_main"},
                  {"rooftop_main-done", {scene("game.conference.rooftop_main"), roof}},
-                 {"rooftop"},
+                 {"rooftop", {roof}},
                  {"rooftop_gate", {roof}},
                  {"hallway", {downstairs}},
                  {"hallway2", {downstairs, puzzles({"conference.lights"})}},
