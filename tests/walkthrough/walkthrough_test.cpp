@@ -3,8 +3,7 @@
 namespace nightfolio {
 namespace {
 
-/// The story as far as it is built, in one unbroken run from Play, by touches alone. Each day ends where the next
-/// one's first leg begins.
+/// The story in one unbroken run from Play, by touches alone. Each day ends where the next one's first leg begins.
 class Walkthrough : public Playing {
 protected:
     void playDaysUntil(int lastLeg, Chapter next) {
@@ -13,10 +12,12 @@ protected:
     }
 };
 
-TEST_F(Walkthrough, PlaysFromPlayThroughTheFirstTwoDays) {
+TEST_F(Walkthrough, PlaysFromPlayToTheEnd) {
     startAt("");
     playDaysUntil(199, Chapter::chapter2);
     playDaysUntil(299, Chapter::chapter3);
+    playLegs(0, 369);
+    EXPECT_TRUE(game().innergame.hasFinishedLevel("conference"));
 }
 
 }
