@@ -1,0 +1,21 @@
+#include "game/location/location_scene.h"
+
+namespace nightfolio {
+namespace {
+
+/// The urn by the window, which holds no ashes.
+class LivingRoomUrn final : public LocationScene {
+    using LocationScene::LocationScene;
+
+    void onCreate() override {
+        addBackground("assets/images/game/mansion/living_room/urn/urn_zoom.jpg");
+        addItem("Mansion.Battery", "assets/images/game/mansion/living_room/urn/batteries.png", {246, 150, 80, 60});
+        addCaptions({{{170, 60, 230, 70}, "A Chinese urn, older than the house. Somebody keeps spare batteries in it."}});
+        addBackButton("game.mansion.living_room");
+    }
+};
+
+const RegisterScene<LivingRoomUrn> registered{"scene.game.mansion.living_room_urn"};
+
+}
+}
