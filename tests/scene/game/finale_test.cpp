@@ -60,7 +60,9 @@ class Finale : public Playing {
 protected:
     void TearDown() override {
         std::set<std::string> missing = driver->missing();
-        std::erase_if(missing, [](const std::string& name) { return name.find("images/game/mansion/front/background") != std::string::npos; });
+        std::erase_if(missing, [](const std::string& name) {
+            return name.find("images/game/mansion/front/background") != std::string::npos;
+        });
         EXPECT_EQ(missing, std::set<std::string>{});
     }
 

@@ -45,12 +45,11 @@ void beatTheLaptop(Player& player) {
     }
 }
 
-const RegisterLegs findLaptop{460,
-                              {{"find the laptop in the living room", triggered("mansion.laptop_placed_reaction"),
-                                [](Player& player) {
-                                    player.goTo("game.mansion.living_room");
-                                    player.settle();
-                                }}}};
+const RegisterLegs findLaptop{
+    460, {{"find the laptop in the living room", triggered("mansion.laptop_placed_reaction"), [](Player& player) {
+               player.goTo("game.mansion.living_room");
+               player.settle();
+           }}}};
 const RegisterLegs winLaptop{461, {{"beat the laptop at its row game", solved("mansion.laptop"), beatTheLaptop}}};
 
 bool isInFinale(const Player& player) {

@@ -18,7 +18,9 @@ const std::string folder = "assets/images/game/mansion/living_room/";
 const std::string buttonFolder = folder + "button/";
 constexpr const char* dialogName = "others.voridu_mansion";
 
-std::string step(const char* name) { return std::string("mansion.end.") + name; }
+std::string step(const char* name) {
+    return std::string("mansion.end.") + name;
+}
 
 std::vector<CaptionOptions> spokenBy(const char* who, std::initializer_list<const char*> lines) {
     std::vector<CaptionOptions> chain;
@@ -87,15 +89,17 @@ class LivingRoom final : public LocationScene {
     }
 
     void addInvestigation() {
-        if (!game.inventory.hasPickedUpItem("Mansion.Piece1")) addPicture(folder + "small_white_queen.png", smallQueenBox);
+        if (!game.inventory.hasPickedUpItem("Mansion.Piece1"))
+            addPicture(folder + "small_white_queen.png", smallQueenBox);
         addCaptions({
             {{118, 34, 66, 140}, "These windows are closed shut."},
             {{100, 236, 120, 56}, "There's nothing inside the crevices of this couch."},
             {{356, 238, 116, 52}, "There's nothing inside the crevices of this couch."},
             {{200, 292, 170, 44}, "There is nothing under the rug."},
             {{384, 120, 50, 116}, "It's locked."},
-            {{226, 138, 118, 98}, "A marble fireplace, stone cold. Nobody has lit it in years. Dov preferred central "
-                                  "heating: it costs more."},
+            {{226, 138, 118, 98},
+             "A marble fireplace, stone cold. Nobody has lit it in years. Dov preferred central "
+             "heating: it costs more."},
             {{342, 136, 40, 100}, "An empty coat stand. Whoever came here last kept his coat on."},
             {{186, 138, 40, 100}, "A lamp of gilt and pleated silk. It cost more than my car, and gives less light."},
         });
@@ -185,17 +189,18 @@ class LivingRoom final : public LocationScene {
              [this](const Action& done) {
                  timeline.tween(_movingBars, {.x = Device::canvas.width, .time = 2000, .onComplete = done});
              }},
-            chain("voridu_what??",
-                  {{.text = "Thank heavens, Inspector. He has been quite... What are you doing? Not me, you fools! "
-                            "Him!",
-                    .who = "voridu"},
-                   {.text = "Dr. Zirir Voridu, you're under arrest for the murder of six people, and for a fraud on the "
-                            "shareholders of Doz Eroz.",
-                    .who = "zevedo"},
-                   {.text = "Take him out to the car, boys. Mind his head. There's a lot in it.", .who = "zevedo"},
-                   {.text = "This is an outrage! I am a physician! That man is my patient, he is insane, he hears a "
-                            "dead girl!",
-                    .who = "voridu"}}),
+            chain(
+                "voridu_what??",
+                {{.text = "Thank heavens, Inspector. He has been quite... What are you doing? Not me, you fools! "
+                          "Him!",
+                  .who = "voridu"},
+                 {.text = "Dr. Zirir Voridu, you're under arrest for the murder of six people, and for a fraud on the "
+                          "shareholders of Doz Eroz.",
+                  .who = "zevedo"},
+                 {.text = "Take him out to the car, boys. Mind his head. There's a lot in it.", .who = "zevedo"},
+                 {.text = "This is an outrage! I am a physician! That man is my patient, he is insane, he hears a "
+                          "dead girl!",
+                  .who = "voridu"}}),
             {step("zevedo_final_pre"), [this](const Action& done) { changeZevedo(done); }},
             chain("zevedo_final", closingCase()),
         };
@@ -223,7 +228,8 @@ class LivingRoom final : public LocationScene {
                  "zevedo",
                  {"Dirt puts you at two murders, and that gets me warrants. Your bank bought Doz Eroz shares the week "
                   "before every death.",
-                  "Every body made the dead man's game more famous, and the stock went up. You needed a murderer, so you "
+                  "Every body made the dead man's game more famous, and the stock went up. You needed a murderer, so "
+                  "you "
                   "made one out of your patient.",
                   "He really was Davad, and you knew it. You let him think he was the killer too. Only you forgot to "
                   "wipe your feet.",
@@ -259,10 +265,9 @@ class LivingRoom final : public LocationScene {
                                              _zevedo1->isVisible = false;
                                              _zevedo2->isVisible = true;
                                              _horizontalBars->isVisible = true;
-                                             timeline.tween(_struggleScreen, {.alpha = 0,
-                                                                              .time = 400,
-                                                                              .delay = 800,
-                                                                              .onComplete = done});
+                                             timeline.tween(
+                                                 _struggleScreen,
+                                                 {.alpha = 0, .time = 400, .delay = 800, .onComplete = done});
                                          }});
     }
 
@@ -285,8 +290,8 @@ class LivingRoom final : public LocationScene {
     void buildStruggleButton() {
         _force.reset();
         _struggle = game.ui.stageRoot().add<DisplayGroup>();
-        _struggle->insert(game.ui.newTextBox(
-            {"Normal", "Hurry!", 418, 185, 100, 84, 22, Color{1, 0.4, 0}, TextAlign::center}));
+        _struggle->insert(
+            game.ui.newTextBox({"Normal", "Hurry!", 418, 185, 100, 84, 22, Color{1, 0.4, 0}, TextAlign::center}));
         const double side = 2 * struggleRadius;
         _struggle->add<Picture>(buttonFolder + "gray_circle.png",
                                 Box{struggleCenter.x - side / 2, struggleCenter.y - side / 2, side, side});

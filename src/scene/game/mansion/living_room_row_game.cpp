@@ -61,7 +61,8 @@ RowGame::Move RowGame::answer() const {
     };
     if (const auto balancing = nim::balancingMove(gaps)) return toward(balancing->heap + 1, balancing->count);
 
-    // With the gaps balanced, any move unbalances them: take the longest way back to an edge, or else the smallest step.
+    // With the gaps balanced, any move unbalances them: take the longest way back to an edge, or else the smallest
+    // step.
     int bestLength = 0;
     std::optional<Move> retreat;
     for (int row = 1; row <= rowCount; ++row) {

@@ -55,8 +55,8 @@ class LivingRoomShot final : public Scene {
             return true;
         });
         const Box& area = game.device.screen;
-        group->insert(game.ui.newTextBox({"Normal", "TRY AGAIN", area.x, 180, area.width, 100, 28, white,
-                                          TextAlign::center}));
+        group->insert(
+            game.ui.newTextBox({"Normal", "TRY AGAIN", area.x, 180, area.width, 100, 28, white, TextAlign::center}));
         timeline.tween(group, {.alpha = 0.8, .time = 1000});
     }
 

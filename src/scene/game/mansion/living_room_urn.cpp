@@ -9,8 +9,9 @@ class LivingRoomUrn final : public LocationScene {
 
     void onCreate() override {
         addBackground("assets/images/game/mansion/living_room/urn/urn_zoom.jpg");
-        addItem("Mansion.Battery", "assets/images/game/mansion/living_room/urn/batteries.png", {246, 150, 80, 60});
-        addCaptions({{{170, 60, 230, 70}, "A Chinese urn, older than the house. Somebody keeps spare batteries in it."}});
+        addItem("Mansion.Battery", "assets/images/game/mansion/living_room/urn/batteries.png", {240, 128, 92, 68});
+        addCaptions({{{150, 240, 270, 80},
+                      "A blue-and-white urn, older than the house. Somebody keeps spare batteries in it."}});
         addBackButton("game.mansion.living_room");
     }
 };

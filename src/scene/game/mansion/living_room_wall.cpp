@@ -15,8 +15,8 @@ class LivingRoomWall final : public LocationScene {
             {{350, 40, 130, 260}, "A fancy plant in a fancy vase. Somebody has been digging in the soil."},
         });
         if (!game.inventory.hasPickedUpItem("Mansion.Piece1")) {
-            const auto queen = addPicture("assets/images/game/mansion/living_room/wall/big_white_queen.png",
-                                          {413, 196, 5, 12});
+            const auto queen =
+                addPicture("assets/images/game/mansion/living_room/wall/big_white_queen.png", {413, 196, 5, 12});
             // A finger is wider than the piece.
             const auto region = addRegion({394, 180, 44, 44}, {});
             region->onTap([this, queen, region] {
