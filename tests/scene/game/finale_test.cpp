@@ -156,5 +156,26 @@ TEST_F(Finale, TheStruggleWonTheStoryPlaysToTheMenu) {
     EXPECT_EQ(game().record().currentChapter, Chapter::epilogue);
 }
 
+TEST_F(Finale, TheEndingSurvivesBeingClosedAtAnyPoint) {
+    struct Closed {};
+    for (int closedAt = 40;; closedAt += 613) {
+        SCOPED_TRACE(closedAt);
+        startAt("chapter4/mansion/living_room-done");
+        int moves = 0;
+        player->beforeEachMove = [&] {
+            if (++moves == closedAt) throw Closed{};
+        };
+        try {
+            playLegs(480, 499);
+            break;
+        } catch (const Closed&) {
+            player->beforeEachMove = {};
+            restart();
+            playLegs(480, 499);
+        }
+        EXPECT_TRUE(player->isIn("menu"));
+    }
+}
+
 }
 }
