@@ -12,7 +12,7 @@ inline constexpr Box smallQueenBox{506, 163, 2, 5};
 
 inline constexpr Box voriduBox{310, 72, 130, 266};
 inline constexpr Box voriduGunBox{278, 72, 164, 266};
-inline constexpr Box voriduGun2Box{290, 70, 170, 270};
+inline constexpr Box voriduGun2Box{276, 36, 260, 324};
 inline constexpr Box voriduCaughtBox{330, 86, 120, 252};
 /// The second picture of him caught, once the light falls on him.
 inline constexpr Point voriduCaughtShift{3, -7};
