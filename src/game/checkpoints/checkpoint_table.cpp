@@ -169,6 +169,9 @@ void addChapterFour(Table& table) {
     const Setting finale = events({"mansion.end.epiphany", "mansion.end.voridu_arrives", "mansion.end.voridu_gun_pre",
                                    "mansion.end.voridu_gun", "mansion.end.it_was_you", "mansion.end.voridu_speaks",
                                    "mansion.end.voridu_dialog", "mansion.end.zorev_punch", "mansion.end.zorev_intro"});
+    const Setting played =
+        all({events({"mansion.laptop_placed_reaction", "mansion.laptop.skull_laugh", "mansion.innergame"}),
+             puzzles({"mansion.laptop"}), finishedLevel("mansion")});
     addPlace(table, "chapter4/mansion", day,
              {
                  {"", {scene("game.mansion.front"), heading(Chapter::ending)}},
@@ -179,8 +182,8 @@ void addChapterFour(Table& table) {
                  {"living_room", {living}},
                  {"laptop", {living, scene("game.mansion.living_room_laptop")}},
                  {"innergame", {living, playing("mansion")}, intoLevel("mansion")},
-                 {"living_room-done", {living, events({"mansion.innergame"})}},
-                 {"living_room_struggle", {living, finale, finishedLevel("mansion")}},
+                 {"living_room-done", {living, played}},
+                 {"living_room_struggle", {living, played, finale}},
              });
 }
 

@@ -93,6 +93,7 @@ class Credits final : public LocationScene {
             const auto catcher = addToScene(game.ui.newTouchFullScreen());
             catcher->onTap([this, catcher] {
                 catcher.remove();
+                game.events.trigger("game.credits");
                 game.stage.stopBackgroundMusic(fadeTime);
                 closeScreen(0, [this] { game.flow.gotoMainMenu(); });
             });

@@ -13,7 +13,7 @@ struct CreditsSection {
 
 /// Everyone here but the maker is named by the licence of something that the game is built from.
 inline std::vector<CreditsSection> creditsRoll() {
-    const std::string maker = "Tallowmere";
+    const std::string maker = "Nightfolio";
     return {
         {"CREATIVE DIRECTOR", "", {maker}},
         {"LEAD PROGRAMMER", "", {maker}},
@@ -35,7 +35,7 @@ inline std::vector<CreditsSection> creditsRoll() {
          "Open typefaces by:",
          {"The Arimo Project Authors", "The Caveat Project Authors", "The Doto Project Authors",
           "The Gelasio Project Authors", "The Kode Mono Project Authors", "The Oswald Project Authors",
-          "The Rubik Filtered Project", "The VT323 Project Authors", "Sorkin Type Co (Limelight)",
+          "Rubik Filtered Project Authors", "The VT323 Project Authors", "Sorkin Type Co (Limelight)",
           "Astigmatic (Special Elite)", "Bitstream and DejaVu"}},
         {"SOKOBAN LEVEL", "", {maker}},
         {"SPECIAL THANKS",
