@@ -19,7 +19,7 @@ class Info final : public MenuOverlay {
                                        .label = "Click Here",
                                        .labelStyle = {game.fonts.getFontBySetName("Standard"), 12},
                                        .releaseAction = [this] { game.platform.shell.openWebPage(build::webSite); }});
-        addText("Original music by Tallowmere.", {130, 205}, textWidth, 14);
+        addText("Music composed for Nightfolio.", {130, 205}, textWidth, 14);
         addText(build::version, {130, 248}, textWidth, 9, TextAlign::right);
     }
 };
