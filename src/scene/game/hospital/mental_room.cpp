@@ -15,7 +15,7 @@ class MentalRoom final : public WardScene {
     void onCreate() override {
         const std::string art = folder;
         addBackground(art + "background.jpg");
-        addRegion({212, 58, 122, 224}, [this] {
+        addRegion({108, 58, 122, 222}, [this] {
             if (game.events.isTriggered("hospital.mental_room.door_unlocked")) {
                 doorTo("game.hospital.mental_hallway")();
             } else {
@@ -25,13 +25,13 @@ class MentalRoom final : public WardScene {
         });
         const std::string stains = "Whatever that was, it looks disgusting. It smells worse.";
         addCaptions({
-            {{246, 88, 56, 54}, "A window with a view of the hallway. It opens from the other side, like everything in here."},
-            {{242, 184, 62, 44}, "A slot for meals. I bet it's dog food. I bet it's cold dog food."},
-            {{58, 92, 74, 78}, stains},
-            {{112, 276, 92, 50}, stains},
-            {{348, 196, 176, 96}, "Hard as a park bench, and half as comfortable."},
+            {{142, 88, 54, 54}, "A window with a view of the hallway. It opens from the other side, like everything in here."},
+            {{138, 186, 62, 40}, "A slot for meals. I bet it's dog food. I bet it's cold dog food."},
+            {{396, 112, 80, 70}, stains},
+            {{120, 286, 100, 40}, stains},
+            {{296, 244, 184, 80}, "Hard as a park bench, and half as comfortable."},
         });
-        addRegion({418, 156, 96, 52}, go("game.hospital.mental_room_pillow"));
+        addRegion({300, 196, 86, 46}, go("game.hospital.mental_room_pillow"));
         _phoneLight = {};
     }
 
@@ -68,7 +68,7 @@ class MentalRoom final : public WardScene {
     void startPhoneLight() {
         constexpr double blinkTime = 800;
         if (_phoneLight) return;
-        _phoneLight = addPicture(std::string(folder) + "phone_light.png", {440, 160, 56, 36});
+        _phoneLight = addPicture(std::string(folder) + "phone_light.png", {316, 204, 56, 32});
         _phoneLight->timeline().every(blinkTime, [light = _phoneLight] { light->isVisible = !light->isVisible; });
     }
 

@@ -144,9 +144,9 @@ class MentalRoomIntro final : public WardScene {
         };
     }
 
-    static constexpr Box zorevBox{318, 52, 112, 284};
-    static constexpr Box zevedoBox{136, 60, 142, 276};
-    static constexpr Box voriduBox{318, 50, 110, 286};
+    static constexpr Box zorevBox{318, 84, 110, 270};
+    static constexpr Box zevedoBox{120, 90, 116, 236};
+    static constexpr Box voriduBox{318, 84, 110, 270};
 
     Ref<Picture> _zorev;
     Ref<Picture> _zevedo;
