@@ -11,9 +11,9 @@ class MentalHallwayRight final : public WardScene {
     void onCreate() override {
         const std::string folder = "assets/images/game/hospital/mental/hallway/right/";
         addBackground(folder + (isCured() ? "background_cured.jpg" : "background.jpg"));
-        addRegion({196, 70, 112, 240}, [this] { leave(); });
+        addRegion({196, 70, 112, 244}, [this] { leave(); });
         if (!isCured()) addCaptions({{{58, 64, 130, 92}, "Pure Lies!? What does this mean??"}});
-        addRegion({352, 44, 170, 250}, doorTo("game.hospital.mental_lab_entrance"));
+        addRegion({360, 44, 160, 276}, doorTo("game.hospital.mental_lab_entrance"));
         addBackButton(footstepsBack("game.hospital.mental_hallway"));
     }
 

@@ -18,7 +18,7 @@ class MentalUtility final : public WardScene {
             });
         }
         if (!game.inventory.hasPickedUpItem("Injection")) {
-            _syringe = addPicture(folder + "syringe.png", {326, 196, 92, 48}, [this] {
+            _syringe = addPicture(folder + "syringe.png", {322, 194, 100, 52}, [this] {
                 if (game.inventory.hasPickedUpItem("Injection")) return;
                 _syringe->removeSelf();
                 game.inventory.openAndPickUp("Injection");
