@@ -10,11 +10,11 @@ class MentalLab final : public WardScene {
     void onCreate() override {
         const std::string folder = "assets/images/game/hospital/mental/lab/lab/";
         addBackground(folder + "background.jpg");
-        if (!game.puzzles.hasFinished("mental.lock")) addPicture(folder + "lock_small.png", {430, 150, 22, 26});
-        addRegion({60, 120, 170, 170}, go("game.hospital.mental_lab_burner"));
-        addRegion({236, 40, 170, 124}, go("game.hospital.mental_lab_periodic_table"));
-        addRegion({412, 50, 56, 250}, go("game.hospital.mental_lab_lockers"));
-        addRegion({468, 50, 56, 250}, go("game.hospital.mental_lab_lockers"));
+        if (!game.puzzles.hasFinished("mental.lock")) addPicture(folder + "lock_small.png", {454, 172, 24, 32});
+        addRegion({56, 160, 160, 120}, go("game.hospital.mental_lab_burner"));
+        addRegion({236, 40, 170, 108}, go("game.hospital.mental_lab_periodic_table"));
+        addRegion({406, 100, 62, 200}, go("game.hospital.mental_lab_lockers"));
+        addRegion({468, 100, 62, 200}, go("game.hospital.mental_lab_lockers"));
         addBackButton(doorBack("game.hospital.mental_lab_entrance"));
     }
 };

@@ -10,7 +10,7 @@ class MentalLabLockers final : public WardScene {
     void onCreate() override {
         const std::string folder = "assets/images/game/hospital/mental/lab/lockers/";
         addBackground(folder + "background.jpg");
-        addRegion({206, 44, 150, 280}, [this] {
+        addRegion({244, 30, 76, 290}, [this] {
             if (!game.puzzles.hasFinished("mental.lock")) {
                 game.stage.play(game.stage.doorLockedSound);
                 return say("It's locked")();
@@ -19,7 +19,7 @@ class MentalLabLockers final : public WardScene {
             game.flow.gotoGameScene("game.hospital.mental_lab_locker_open");
         });
         if (!game.puzzles.hasFinished("mental.lock")) {
-            addPicture(folder + "lock.png", {252, 150, 56, 64}, go("game.hospital.mental_lab_lock"));
+            addPicture(folder + "lock.png", {250, 146, 60, 70}, go("game.hospital.mental_lab_lock"));
         }
         addBackButton("game.hospital.mental_lab");
     }
