@@ -42,12 +42,12 @@ class MentalLabBurner final : public WardScene {
     static constexpr const char* folder = "assets/images/game/hospital/mental/lab/burner/";
     static constexpr Box mainLiquidBox{120, 150, 80, 120};
     static constexpr Box dropsLiquidBox{352, 222, 80, 80};
-    static constexpr Box syringeBox{292, 266, 100, 40};
-    static constexpr Box syringeLiquidBox{314, 266, 40, 40};
-    static constexpr Point flamePoint{160, 290};
+    static constexpr Box syringeBox{196, 266, 100, 40};
+    static constexpr Box syringeLiquidBox{218, 266, 40, 40};
+    static constexpr Point flamePoint{160, 262};
     static constexpr Point bubblesPoint{160, 236};
     static constexpr Point coilCenter{300, 150};
-    static constexpr Point dropStart{392, 150};
+    static constexpr Point dropStart{392, 186};
     static constexpr double coilSize = 116;
     static constexpr double dropFall = 108;
 
