@@ -45,6 +45,7 @@ class MentalLabBurner final : public WardScene {
     static constexpr Box syringeBox{196, 266, 100, 40};
     static constexpr Box syringeLiquidBox{218, 266, 40, 40};
     static constexpr Point flamePoint{160, 262};
+    static constexpr Box flameClipBox{110, 244, 100, 64};
     static constexpr Point bubblesPoint{160, 236};
     static constexpr Point coilCenter{300, 150};
     static constexpr Point dropStart{392, 186};
@@ -62,6 +63,8 @@ class MentalLabBurner final : public WardScene {
         _dropsLiquid = add<Rect>(dropsLiquidBox);
         _dropsLiquid->blendMode = BlendMode::screen;
         _effects = add<DisplayGroup>();
+        // The flame licks the flask's bottom and no higher: the glass would show it inside.
+        _flameClip = add<ClipContainer>(flameClipBox);
         addRegion({100, 112, 120, 170}, [this] { touchMainBottle(); });
         addRegion({344, 196, 96, 110}, [this] { touchReceivingBottle(); });
         _syringe = {};
@@ -152,7 +155,7 @@ class MentalLabBurner final : public WardScene {
         state.isReady = false;
         state.ingredientsFinal.clear();
         updateBottles();
-        _fire = game.particles.play("mental_burner", *_effects, flamePoint);
+        _fire = game.particles.play("mental_burner", *_flameClip, flamePoint - flameClipBox.center());
         _flame = playSound("flame", {.loops = platform::loopForever, .volume = 0.2F});
         game.inventory.clearSelection();
         game.inventory.close();
@@ -334,6 +337,7 @@ class MentalLabBurner final : public WardScene {
     Ref<Rect> _mainLiquid;
     Ref<Rect> _dropsLiquid;
     Ref<DisplayGroup> _effects;
+    Ref<ClipContainer> _flameClip;
     Ref<ClipContainer> _coil;
     Ref<Picture> _syringe;
     Ref<Rect> _syringeLiquid;
