@@ -11,7 +11,7 @@ class MentalRoomPillow final : public WardScene {
 
     static constexpr const char* folder = "assets/images/game/hospital/mental/room/pillow/";
     static constexpr const char* zipperEvent = "mental.pillow_zipper";
-    static constexpr Box phoneBox{250, 112, 72, 124};
+    static constexpr Box phoneBox{244, 108, 82, 132};
     static constexpr double slide = 50;
 
     void onCreate() override {
@@ -89,7 +89,7 @@ class MentalRoomPillow final : public WardScene {
 
     static constexpr Box zipperBox{176, 224, 220, 40};
     static constexpr Box frontBox{150, 240, 270, 70};
-    static constexpr Box screenBox{258, 124, 56, 86};
+    static constexpr Box screenBox{256, 122, 60, 90};
     static constexpr Box glowBox{200, 130, 172, 110};
 
     Ref<Picture> _openZipper;
