@@ -40,18 +40,21 @@ protected:
     Ref<HallucinationEffect> hallucinationEffect;
 
 private:
-    /// The room swells and settles, slowly and not quite evenly, as rooms do on sedatives.
+    /// The room swells and settles, slowly and not quite evenly, as rooms do on sedatives. The cure stills it.
     void breathe() {
         const double start = timeline.now();
-        timeline.everyFrame([this, start] {
+        _breath = timeline.everyFrame([this, start] {
             constexpr double swell = 0.014;
             const double t = (timeline.now() - start) / 1000;
-            const double scale = 1 + swell * (0.5 - 0.5 * std::cos(t * 0.9) * std::cos(t * 0.37));
+            const double scale = isCured() ? 1 : 1 + swell * (0.5 - 0.5 * std::cos(t * 0.9) * std::cos(t * 0.37));
             sceneLayer->xScale = sceneLayer->yScale = scale;
             sceneLayer->x = 285 * (1 - scale);
             sceneLayer->y = 180 * (1 - scale);
+            if (isCured()) _breath.cancel();
         });
     }
+
+    platform::FrameTick _breath;
 };
 
 struct Medicine {
