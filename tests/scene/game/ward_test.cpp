@@ -58,6 +58,16 @@ protected:
         player->watchUntil([this] { return !lab().isBurning; }, "the burn to end", 30'000);
     }
 
+    /// Whether the spots and clouds drift over the scene that is showing.
+    bool isHallucinating() {
+        const auto* scene = dynamic_cast<const Scene*>(game().platform.scenes.currentScene());
+        if (!scene || !scene->overSceneLayer) return false;
+        return std::ranges::any_of(scene->overSceneLayer->children(), [](const Ref<DisplayObject>& child) {
+            const auto* effect = dynamic_cast<const HallucinationEffect*>(child.get());
+            return effect && !effect->children().empty();
+        });
+    }
+
     int _number = 0;
 };
 
@@ -92,6 +102,20 @@ TEST_F(Ward, TheWardSurvivesBeingClosedAtAnyPoint) {
         }
         EXPECT_TRUE(game().maps.hasKnownPlace("mansion"));
     }
+}
+
+TEST_F(Ward, EveryWardSceneHallucinatesUntilTheCure) {
+    startAt("chapter4/hospital/mental_lab_burner");
+    for (const char* scene : {"game.hospital.mental_lab", "game.hospital.mental_lab_entrance", "game.hospital.mental_lab_cabinet",
+                              "game.hospital.mental_lab_entrance", "game.hospital.mental_hallway_right"}) {
+        player->goTo(scene);
+        player->settle();
+        EXPECT_TRUE(isHallucinating()) << scene;
+    }
+    game().events.trigger("mental.cured");
+    player->goTo("game.hospital.mental_hallway");
+    player->settle();
+    EXPECT_FALSE(isHallucinating());
 }
 
 TEST_F(Ward, TheCellDoorOpensOnlyWhenZorevHasSpoken) {
