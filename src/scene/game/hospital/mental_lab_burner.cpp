@@ -44,8 +44,8 @@ class MentalLabBurner final : public WardScene {
     static constexpr Box dropsLiquidBox{352, 222, 80, 80};
     static constexpr Box syringeBox{196, 266, 100, 40};
     static constexpr Box syringeLiquidBox{218, 266, 40, 40};
-    static constexpr Point flamePoint{160, 262};
-    static constexpr Box flameClipBox{110, 244, 100, 64};
+    static constexpr Point flamePoint{160, 268};
+    static constexpr Box flameClipBox{110, 234, 100, 74};
     static constexpr Point bubblesPoint{160, 236};
     static constexpr Point coilCenter{300, 150};
     static constexpr Point dropStart{392, 186};
