@@ -1,4 +1,6 @@
 #include "game/checkpoints/checkpoint_settings.h"
+#include "game/game.h"
+#include "game/maps/maps.h"
 
 namespace nightfolio {
 namespace {
@@ -150,19 +152,28 @@ void addChapterFour(Table& table) {
              places({"office", "devove", "studio", "station", "hospital", "mansion", "rivals", "conference"})});
     const Setting call = zorevOnSpeaker();
     table.push_back({"chapter4", {day}});
-    addPlace(table, "chapter4/hospital", day,
+    // Until Zorev's messages the ward knows no mansion, and no taxi leaves it.
+    const Setting ward = all({chapter(Chapter::chapter4), introSeen(), asleep(false),
+                              places({"office", "devove", "studio", "station", "hospital", "rivals", "conference"}),
+                              [](Game& game) { game.maps.stopFastTravel("I can't travel from here"); }});
+    const Setting outOfCell = all({call, events({"mental.room.get_me_out", "mental.room.call", "mental.room.huh?",
+                                                 "mental.pillow_zipper", "hospital.mental_room.door_unlocked"})});
+    const Setting inLab = all({outOfCell, events({"hospital.mental.zorev.hallway"}), puzzles({"mental.lock"}),
+                               items({"Hospital.Clothing", "Injection", "Lighter"})});
+    addPlace(table, "chapter4/hospital", ward,
              {
-                 {"", {scene("game.hospital.mental_room")}},
+                 {"", {scene("game.hospital.mental_room_intro"), phone(false)}},
                  {"mental_room_intro", {phone(false)}},
                  {"mental_room", {phone(false)}},
-                 {"mental_hallway", {call}},
-                 {"mental_utility", {call}},
-                 {"mental_lab_lock"},
-                 {"mental_lab_cabinet", {call, items({"Lighter"})}},
+                 {"mental_hallway", {outOfCell}},
+                 {"mental_utility", {outOfCell}},
+                 {"mental_lab_lock", {outOfCell}},
+                 {"mental_lab_cabinet", {inLab}},
                  {"mental_lab_burner",
-                  {call, items({"Lighter", "Medicine.Cyan", "Medicine.Yellow", "Medicine.Navy", "Medicine.Green2",
-                                "Injection"})}},
-                 {"mental_lab_burner-done", {scene("game.hospital.mental_lab_burner"), call, events({"mental.cured"})}},
+                  {inLab, items({"Medicine.Cyan", "Medicine.Yellow", "Medicine.Navy", "Medicine.Green2"})}},
+                 {"mental_lab_burner-done",
+                  {scene("game.hospital.mental_lab_burner"), outOfCell, puzzles({"mental.lock", "mental.medication"}),
+                   events({"mental.cured"})}},
              });
 
     const Setting living = all({scene("game.mansion.living_room"), events({"mansion.laptop_placed"})});
