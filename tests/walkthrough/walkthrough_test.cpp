@@ -1,3 +1,4 @@
+#include "game/maps/maps.h"
 #include "support/playing.h"
 
 namespace nightfolio {
@@ -16,8 +17,9 @@ TEST_F(Walkthrough, PlaysFromPlayToTheEnd) {
     startAt("");
     playDaysUntil(199, Chapter::chapter2);
     playDaysUntil(299, Chapter::chapter3);
-    playLegs(0, 369);
-    EXPECT_TRUE(game().innergame.hasFinishedLevel("conference"));
+    playDaysUntil(399, Chapter::chapter4);
+    playLegs(0, 429);
+    EXPECT_TRUE(game().maps.hasKnownPlace("mansion"));
 }
 
 }
