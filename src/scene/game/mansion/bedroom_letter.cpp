@@ -7,15 +7,15 @@ namespace {
 
 /// The riddle left by Dov's body. It tells how the laptop's row game in the living room is won.
 const std::string riddle =
-    "Your just reward has come, by my decree:</n>"
-    "An early death, that takes the form of three.</n>"
-    "It stands across your path for all to see,</n>"
-    "And dares you to a duel: it or thee.</n>"
+    "Your just reward, by my decree:</n>"
+    "An early death, in form of three.</n>"
+    "It bars your path for all to see</n>"
+    "And dares you to a duel with me.</n>"
     "</n>"
-    "The starlight wanders, loose as it can be,</n>"
-    "But only in the rows from one to three,</n>"
-    "To left or right, and never may it flee,</n>"
-    "Or you, my friend, will never be set free.";
+    "Starlight roams, a restless sea,</n>"
+    "But in the rows from one to three,</n>"
+    "To left or right; it may not flee,</n>"
+    "Or you will never be set free.";
 
 /// The letter on the bedroom floor.
 class MansionBedroomLetter final : public LocationScene {
