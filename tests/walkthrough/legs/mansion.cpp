@@ -50,8 +50,8 @@ void takeKing(Player& player) {
 void typeCode(Player& player) {
     constexpr Point clear{413, 296};
     constexpr Point start{413, 226};
-    constexpr Point keys[] = {{237, 307}, {165, 177}, {237, 177}, {308, 177}, {165, 222}, {237, 222}, {308, 222},
-                              {165, 267}, {237, 267}, {308, 267}};
+    constexpr Point keys[] = {{237, 307}, {165, 177}, {237, 177}, {308, 177}, {165, 222},
+                              {237, 222}, {308, 222}, {165, 267}, {237, 267}, {308, 267}};
     player.goTo("game.mansion.kitchen_microwave_pad");
     player.touch(clear);
     for (const char digit : std::string("09948")) player.touch(keys[digit - '0']);

@@ -14,8 +14,9 @@ class MansionDiningCabinetOpen final : public LocationScene {
         addCaptions({
             {{112, 150, 96, 82}, "Nothing of interest here."},
             {{112, 240, 150, 62}, "Nothing of interest here."},
-            {{370, 150, 100, 120}, "A calculator. Dov must have used it to work out how much he was stealing from his business "
-                                   "partners."},
+            {{370, 150, 100, 120},
+             "A calculator. Dov must have used it to work out how much he was stealing from his business "
+             "partners."},
         });
         if (!game.inventory.hasPickedUpItem("Mansion.Lamp")) {
             const auto lamp = addPicture(folder + "purple_lamp.png", {222, 150, 130, 84});

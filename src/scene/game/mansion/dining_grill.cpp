@@ -47,8 +47,9 @@ class MansionDiningGrill final : public LocationScene {
         game.events.trigger(unscrewed);
         const auto slide = [this] {
             timeline.tween(_grill, {.y = lifted.y, .time = 200, .onComplete = [this] {
-                                        timeline.tween(_grill, {.x = lifted.x, .time = 1200,
-                                                                .onComplete = [this] { _openingGrill = false; }});
+                                        timeline.tween(_grill, {.x = lifted.x, .time = 1200, .onComplete = [this] {
+                                                                    _openingGrill = false;
+                                                                }});
                                     }});
         };
         if (!_screws) return slide();

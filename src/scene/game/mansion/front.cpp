@@ -16,8 +16,9 @@ class MansionFront final : public LocationScene {
         game.maps.stopFastTravel("I should stay here and end this.");
         game.particles.play("mansion_mist", *sceneLayer, {290, 320});
         addCaptions({
-            {{150, 26, 270, 84}, "Towers, gargoyles and a moon to match. It looks like it was taken straight out of a "
-                                 "video game."},
+            {{150, 26, 270, 84},
+             "Towers, gargoyles and a moon to match. It looks like it was taken straight out of a "
+             "video game."},
             {{166, 118, 48, 62}, "These windows are closed."},
             {{356, 118, 48, 62}, "These windows are closed."},
             {{56, 214, 96, 66}, "Trimmed to the leaf. He surely pays his gardeners more than his programmers."},

@@ -23,7 +23,8 @@ class MansionKitchen final : public LocationScene {
             {{356, 60, 92, 84}, "It looks calm outside. Too calm."},
             {{364, 158, 70, 44}, "The sink is dry. It hasn't been used lately."},
             {{184, 246, 150, 48}, "There's nothing of interest on the table."},
-            {{440, 140, 60, 74}, "Some basic cooking ingredients. Salt, flour, and a bottle of oil nobody ever opened."},
+            {{440, 140, 60, 74},
+             "Some basic cooking ingredients. Salt, flour, and a bottle of oil nobody ever opened."},
         });
         addRegion({264, 160, 52, 42}, go("game.mansion.kitchen_microwave"));
         addRegion({154, 60, 88, 96}, go("game.mansion.kitchen_board"));

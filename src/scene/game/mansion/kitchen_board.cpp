@@ -16,15 +16,15 @@ class MansionKitchenBoard final : public LocationScene {
             _board = addBackground(folder + "board.jpg");
             addRegion({120, 50, 300, 250}, say("Blood stains... and they're not from cooking. What is going on here?"));
             _hole = addRegion({446, 146, 22, 22}, withItem({.item = "Mansion.Lamp",
-                                  .onUse =
-                                      [this] {
-                                          _board.remove();
-                                          _hole.remove();
-                                          addBackground(folder + "board_uv.jpg");
-                                          game.inventory.discard("Mansion.Lamp");
-                                      },
-                                  .onWrongItem = say("I can't use this here"),
-                                  .onNoItem = say("What a strange looking hole.")}));
+                                                            .onUse =
+                                                                [this] {
+                                                                    _board.remove();
+                                                                    _hole.remove();
+                                                                    addBackground(folder + "board_uv.jpg");
+                                                                    game.inventory.discard("Mansion.Lamp");
+                                                                },
+                                                            .onWrongItem = say("I can't use this here"),
+                                                            .onNoItem = say("What a strange looking hole.")}));
         }
         addBackButton("game.mansion.kitchen");
     }

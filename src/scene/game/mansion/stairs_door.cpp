@@ -56,9 +56,15 @@ class MansionStairsDoor final : public LocationScene {
             _isScanning = false;
             showResult(item);
         };
-        const auto fadeOut = [this, finish] { timeline.tween(_greenScan, {.alpha = 0, .time = fadeTime, .onComplete = finish}); };
-        const auto up = [this, fadeOut] { timeline.tween(_greenScan, {.y = barTop, .time = sweepTime, .onComplete = fadeOut}); };
-        const auto down = [this, up] { timeline.tween(_greenScan, {.y = barBottom, .time = sweepTime, .onComplete = up}); };
+        const auto fadeOut = [this, finish] {
+            timeline.tween(_greenScan, {.alpha = 0, .time = fadeTime, .onComplete = finish});
+        };
+        const auto up = [this, fadeOut] {
+            timeline.tween(_greenScan, {.y = barTop, .time = sweepTime, .onComplete = fadeOut});
+        };
+        const auto down = [this, up] {
+            timeline.tween(_greenScan, {.y = barBottom, .time = sweepTime, .onComplete = up});
+        };
         timeline.tween(_greenScan, {.alpha = 1, .time = fadeTime, .onComplete = down});
     }
 

@@ -34,12 +34,11 @@ class MansionStairsTable final : public LocationScene {
         loadSound("sliding", "assets/sounds/game/devove/sliding2.mp3");
         addRegion({92, 96, 150, 180}, say("Who would do something like this?"));
         addItem("Finger", folder + "finger.png", {128, 178, 76, 46});
-        _cover = addPicture(folder + "safe_cover.png", {isOpen ? coverOpenX : cover.x, cover.y, cover.width, cover.height},
-                            [this] {
-                                game.hud.showCaption({.text = game.events.isTriggered(boxOpened)
-                                                                  ? "I wish I never opened this box"
-                                                                  : "Some kind of safe box"});
-                            });
+        _cover = addPicture(
+            folder + "safe_cover.png", {isOpen ? coverOpenX : cover.x, cover.y, cover.width, cover.height}, [this] {
+                game.hud.showCaption({.text = game.events.isTriggered(boxOpened) ? "I wish I never opened this box"
+                                                                                 : "Some kind of safe box"});
+            });
         addRegion({270, 40, 250, 250}, [this] { tapBoard(); });
         for (const Square& square : squares) {
             const auto region = addToScene(game.ui.newTouchRegion(square.square));
@@ -70,9 +69,9 @@ class MansionStairsTable final : public LocationScene {
         }
         if (item) return say("I can't use this here")();
         const int missing = countMissingPieces();
-        game.hud.showCaption({.text = missing == 1 ? std::string("A chess table. There is one piece missing.")
-                                                   : "A chess table. There are " + tr(std::to_string(missing)) +
-                                                         " pieces missing."});
+        game.hud.showCaption(
+            {.text = missing == 1 ? std::string("A chess table. There is one piece missing.")
+                                  : "A chess table. There are " + tr(std::to_string(missing)) + " pieces missing."});
     }
 
     void setPiece(const Square& square) {
@@ -86,11 +85,11 @@ class MansionStairsTable final : public LocationScene {
         if (game.events.isTriggered(boxOpened) || countMissingPieces() != 0) return;
         game.events.trigger(boxOpened);
         playSound("sliding");
-        timeline.tween(_cover, {.x = coverOpenX, .time = slideTime, .onComplete = [this] {
-                                    game.stage.play(game.stage.suspenseSound);
-                                    game.hud.showCaption(
-                                        {.text = "Oh God. Is that... a finger? Whose finger keeps a chess set?"});
-                                }});
+        timeline.tween(
+            _cover, {.x = coverOpenX, .time = slideTime, .onComplete = [this] {
+                         game.stage.play(game.stage.suspenseSound);
+                         game.hud.showCaption({.text = "Oh God. Is that... a finger? Whose finger keeps a chess set?"});
+                     }});
     }
 
     Ref<Picture> _cover;
