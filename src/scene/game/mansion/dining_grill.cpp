@@ -14,6 +14,7 @@ class MansionDiningGrill final : public LocationScene {
 
     void onCreate() override {
         _openingGrill = false;
+        _screws = {};
         addBackground(folder + "wooden_floor.jpg");
         if (!game.inventory.hasPickedUpItem("Mansion.Piece2")) {
             const auto king = addPicture(folder + "king_grill.png", {268, 159, 24, 53});

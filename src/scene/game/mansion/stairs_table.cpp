@@ -48,9 +48,9 @@ class MansionStairsTable final : public LocationScene {
                 return true;
             });
         }
-        for (const Square& square : squares) {
-            _placed[&square - squares.data()] = addPicture(folder + square.picture, square.placed);
-            _placed[&square - squares.data()]->isVisible = game.inventory.hasDiscardedItem(square.item);
+        for (size_t index = 0; index < squares.size(); ++index) {
+            _placed[index] = addPicture(folder + squares[index].picture, squares[index].placed);
+            _placed[index]->isVisible = game.inventory.hasDiscardedItem(squares[index].item);
         }
         addBackButton("game.mansion.stairs");
     }
@@ -85,11 +85,12 @@ class MansionStairsTable final : public LocationScene {
         if (game.events.isTriggered(boxOpened) || countMissingPieces() != 0) return;
         game.events.trigger(boxOpened);
         playSound("sliding");
-        timeline.tween(
-            _cover, {.x = coverOpenX, .time = slideTime, .onComplete = [this] {
-                         game.stage.play(game.stage.suspenseSound);
-                         game.hud.showCaption({.text = "Oh God. Is that... a finger? Whose finger keeps a chess set?"});
-                     }});
+        timeline.tween(_cover,
+                       {.x = coverOpenX, .time = slideTime, .onComplete = [this] {
+                            game.stage.play(game.stage.suspenseSound);
+                            game.hud.showCaption(
+                                {.text = "Is that... a finger? Dear God. Somebody is playing a sick game with me."});
+                        }});
     }
 
     Ref<Picture> _cover;
