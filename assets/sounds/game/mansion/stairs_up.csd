@@ -3,16 +3,18 @@
 #include "foley.inc"
 </CsInstruments>
 <CsScore>
-; Old treads in a tall hall, each higher and further off.
-; finish: effect
-i "Room"  0    3.2 .8 3400 .3
-i "Step"  0    1   1 1 78 .42
-i "Step"  .42  1   .9 1 86 .5
-i "Creak" .52  .32 .1 3 190 34 70
-i "Step"  .84  1   .75 1 90 .48
-i "Step"  1.27 1   .6 1 98 .57
-i "Creak" 1.36 .4  .08 3 230 80 36
-i "Step"  1.7  1   .45 1 102 .56
-i "Step"  2.14 1   .3 1 110 .65
+; Up the hall's staircase: slow steps on a runner over old oak, two treads that creak, in a tall hall.
+; finish: soft
+i "Room"  0    3.6 .8 3200 .3
+i "Step"  0    1   .8 3 96 .46
+i "Step"  .36  1   .9 3 104 .52
+i "Creak" .44  .3  .06 3 150 30 20
+i "Step"  .74  1   .78 3 98 .47
+i "Step"  1.1  1   .82 3 108 .53
+i "Step"  1.48 1   .7 3 100 .48
+i "Creak" 1.56 .38 .07 3 132 26 16
+i "Step"  1.86 1   .72 3 110 .54
+i "Step"  2.24 1   .6 3 102 .49
+i "Step"  2.62 1   .55 3 112 .55
 </CsScore>
 </CsoundSynthesizer>

@@ -4,23 +4,28 @@
 namespace nightfolio {
 namespace {
 
-/// The police car comes up the drive, out of the mist.
-class FrontPolice final : public LocationScene {
+const std::string folder = "assets/images/game/mansion/front/";
+constexpr Box carAtRest{107, 232, 414, 103};
+
+/// The police pull up at the front, and the siren carries the story back inside.
+class MansionFrontPolice final : public LocationScene {
     using LocationScene::LocationScene;
 
-    bool showsHud() const override { return false; }
-
     void onCreate() override {
-        addBackground("assets/images/game/mansion/front/background.jpg");
-        _car = addPicture("assets/images/game/mansion/front/police_car.png", {570, 205, 414, 103});
+        addBackground(folder + "background.jpg");
+        _car = addPicture(folder + "police_car.png", {570, carAtRest.y, carAtRest.width, carAtRest.height});
     }
+
+    bool showsHud() const override { return false; }
 
     void onWillEnter() override { game.particles.play("mansion_mist", *sceneLayer, {290, 320}); }
 
     void onEnter() override {
-        game.stage.play("assets/sounds/game/police2.mp3");
-        timeline.tween(_car, {.x = 107, .time = 2000, .easing = Easing::outQuad, .onComplete = [this] {
-                                  timeline.after(1000, [this] {
+        constexpr double driveTime = 2000;
+        constexpr double standTime = 1000;
+        game.stage.play(game.stage.loadSound("assets/sounds/game/police2.mp3"));
+        timeline.tween(_car, {.x = carAtRest.x, .time = driveTime, .easing = Easing::outQuad, .onComplete = [this] {
+                                  timeline.after(standTime, [this] {
                                       game.events.trigger("mansion.end.police_siren_end");
                                       game.flow.gotoGameScene("game.mansion.living_room");
                                   });
@@ -30,7 +35,7 @@ class FrontPolice final : public LocationScene {
     Ref<Picture> _car;
 };
 
-const RegisterScene<FrontPolice> registered{"scene.game.mansion.front_police"};
+const RegisterScene<MansionFrontPolice> registered{"scene.game.mansion.front_police"};
 
 }
 }
