@@ -18,8 +18,13 @@ TEST_F(Walkthrough, PlaysFromPlayToTheEnd) {
     playDaysUntil(199, Chapter::chapter2);
     playDaysUntil(299, Chapter::chapter3);
     playDaysUntil(399, Chapter::chapter4);
-    playLegs(0, 429);
+    playDaysUntil(429, Chapter::chapter4);
     EXPECT_TRUE(game().maps.hasKnownPlace("mansion"));
+    playDaysUntil(479, Chapter::ending);
+    playLegs(0, 999);
+    EXPECT_EQ(game().record().currentChapter, Chapter::epilogue);
+    EXPECT_TRUE(game().events.isTriggered("game.credits"));
+    player->waitUntil([this] { return player->isIn("menu"); }, "the menu");
 }
 
 }

@@ -15,11 +15,6 @@ using Conference = Playing;
 
 constexpr Point passage{286, 156};
 
-/// The blast is seen over the building's front, and the arrest leads into the ward: both are drawn elsewhere.
-bool isBuilt(const char* scene) {
-    return Scenes::isModuleAvailable(scene);
-}
-
 TEST(LightsPanel, OnlyTheThreeGivenPressesSolveTheStartBoardInThreeOrFewer) {
     const auto bulbs = LightsPanel::all();
     std::vector<std::vector<Bulb>> solutions;
@@ -159,8 +154,6 @@ TEST_F(Conference, AnUnsolvedPanelStartsAgainAndTheSignShowsTheLights) {
 
 TEST_F(Conference, TheSecondBlastEndsTheDayWithAnArrest) {
     startAt("chapter3/conference/innergame-done");
-    if (!isBuilt("scene.game.conference.front") || !isBuilt("scene.game.hospital.mental_room_intro"))
-        GTEST_SKIP() << "the front and the ward are not built";
     bool isHeadingShown = false;
     player->beforeEachMove = [&] { isHeadingShown = isHeadingShown || isShown("Day 4"); };
     playLegs(370, 399);
@@ -173,7 +166,6 @@ TEST_F(Conference, TheSecondBlastEndsTheDayWithAnArrest) {
 
 TEST_F(Conference, TheHallsReturnBlowsUpAndLeadsOutToThePolice) {
     startAt("chapter3/conference/expo_room_done");
-    if (!isBuilt("scene.game.conference.front")) GTEST_SKIP() << "the front is not built";
     player->watchUntil([this] { return player->isIn("game.conference.explosion"); }, "the second blast");
     EXPECT_TRUE(game().events.isTriggered("conference.expo.explosion_react"));
     player->watchUntilIn("game.conference.exit");

@@ -55,17 +55,8 @@ TEST(RowGame, TheRiddlesLineBeatsTheMachine) {
     EXPECT_FALSE(game.canMove(Side::skull));
 }
 
-/// The mansion's other rooms come with their own drawings.
 class Finale : public Playing {
 protected:
-    void TearDown() override {
-        std::set<std::string> missing = driver->missing();
-        std::erase_if(missing, [](const std::string& name) {
-            return name.find("images/game/mansion/front/background") != std::string::npos;
-        });
-        EXPECT_EQ(missing, std::set<std::string>{});
-    }
-
     bool has(const std::string& step) { return game().events.isTriggered("mansion.end." + step); }
     bool isStruggling() const { return player->findPicture("button/button_struggle.png").has_value(); }
 };

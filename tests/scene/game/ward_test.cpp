@@ -14,11 +14,6 @@ constexpr Point mainBottle{160, 220};
 constexpr Point receivingBottle{392, 270};
 constexpr Point creepyMan{252, 200};
 
-/// The hospital's entrance, where the way out leads, belongs to the doctor's floor.
-bool hasEntrance() {
-    return Scenes::isModuleAvailable("scene.game.hospital.entrance");
-}
-
 class Ward : public Playing {
 protected:
     const MentalLab& lab() { return game().record<WardProgress>().mentalLab; }
@@ -77,7 +72,6 @@ TEST_F(Ward, TheWardLeadsFromTheWakingToTheWayOut) {
     EXPECT_TRUE(game().maps.hasKnownPlace("mansion"));
     EXPECT_TRUE(hasAchievement("achievementTheAlchemistMaster"));
     EXPECT_FALSE(game().inventory.hasItem("Lighter"));
-    if (!hasEntrance()) return;
     playLegs(424, 429);
     EXPECT_TRUE(player->isIn("game.hospital.entrance"));
     EXPECT_TRUE(game().maps.canFastTravel());
@@ -106,8 +100,9 @@ TEST_F(Ward, TheWardSurvivesBeingClosedAtAnyPoint) {
 
 TEST_F(Ward, EveryWardSceneHallucinatesUntilTheCure) {
     startAt("chapter4/hospital/mental_lab_burner");
-    for (const char* scene : {"game.hospital.mental_lab", "game.hospital.mental_lab_entrance", "game.hospital.mental_lab_cabinet",
-                              "game.hospital.mental_lab_entrance", "game.hospital.mental_hallway_right"}) {
+    for (const char* scene :
+         {"game.hospital.mental_lab", "game.hospital.mental_lab_entrance", "game.hospital.mental_lab_cabinet",
+          "game.hospital.mental_lab_entrance", "game.hospital.mental_hallway_right"}) {
         player->goTo(scene);
         player->settle();
         EXPECT_TRUE(isHallucinating()) << scene;
@@ -138,12 +133,8 @@ TEST_F(Ward, TheDialOpensOnlyToTheWholeCombinationInOrder) {
         bool opens;
     };
     const Case cases[] = {
-        {{94, 75, 3, 99}, true},
-        {{94, 58, 83, 0, 68}, false},
-        {{58, 83, 0, 68}, false},
-        {{94, 94, 75, 3, 99}, false},
-        {{94, 75, 3, 42, 94, 75, 3, 99}, true},
-        {{75, 3, 99}, false},
+        {{94, 75, 3, 99}, true},      {{94, 58, 83, 0, 68}, false},           {{58, 83, 0, 68}, false},
+        {{94, 94, 75, 3, 99}, false}, {{94, 75, 3, 42, 94, 75, 3, 99}, true}, {{75, 3, 99}, false},
     };
     for (const auto& [numbers, opens] : cases) {
         SCOPED_TRACE(testing::PrintToString(numbers));
@@ -273,7 +264,6 @@ TEST_F(Ward, TheWayOutWantsTheCureAndAChangeOfClothes) {
     EXPECT_TRUE(answers(creepyMan, "change out of these clothes"));
     EXPECT_FALSE(game().maps.canFastTravel());
     game().inventory.pickUp("Hospital.Clothing", true);
-    if (!hasEntrance()) return;
     player->touch(creepyMan);
     player->watchUntilIn("game.hospital.entrance");
     EXPECT_TRUE(game().maps.canFastTravel());

@@ -1,3 +1,4 @@
+#include "scene/game/mansion/living_room.h"
 #include "walkthrough/legs.h"
 
 namespace nightfolio::walkthrough {
@@ -44,6 +45,14 @@ void beatTheLaptop(Player& player) {
         player.wait(1500);
     }
 }
+
+const RegisterRoutes routes{
+    {"game.mansion.living_room", "game.mansion.stairs", backButton()},
+    {"game.mansion.living_room", "game.mansion.living_room_wall", touchAt(mansion::wallBox.center())},
+    {"game.mansion.living_room_wall", "game.mansion.living_room", backButton()},
+    {"game.mansion.living_room", "game.mansion.living_room_urn", touchAt(mansion::urnBox.center())},
+    {"game.mansion.living_room_urn", "game.mansion.living_room", backButton()},
+};
 
 const RegisterLegs findLaptop{
     460, {{"find the laptop in the living room", triggered("mansion.laptop_placed_reaction"), [](Player& player) {

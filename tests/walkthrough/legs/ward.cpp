@@ -30,11 +30,13 @@ bool isSyringeFilled(const Game& game) {
 }
 
 bool carriesCure(const Game& game) {
-    return isSyringeFilled(game) || std::ranges::all_of(cure, [&](const char* item) { return game.inventory.hasItem(item); });
+    return isSyringeFilled(game) ||
+           std::ranges::all_of(cure, [&](const char* item) { return game.inventory.hasItem(item); });
 }
 
+/// Travel is free once he is out, until the mansion holds him.
 bool hasLeft(const Game& game) {
-    return isCured(game) && game.maps.canFastTravel();
+    return isCured(game) && (game.maps.canFastTravel() || game.state.isSceneVisited("game.mansion.front"));
 }
 
 const MentalLab& lab(const Game& game) {
@@ -166,10 +168,10 @@ const RegisterRoutes routes{
     {"game.hospital.mental_lab_burner", "game.hospital.mental_lab", backButton()},
     {"game.hospital.mental_lab_periodic_table", "game.hospital.mental_lab", backButton()},
     {"game.hospital.mental_lab_lockers", "game.hospital.mental_lab", backButton()},
-    {"game.hospital.mental_lab_lockers", "game.hospital.mental_lab_lock", touchAt({280, 185}), [](const Game& game) {
-         return !game.puzzles.hasFinished("mental.lock");
-     }},
-    {"game.hospital.mental_lab_lockers", "game.hospital.mental_lab_locker_open", touchAt({282, 280}), solved("mental.lock")},
+    {"game.hospital.mental_lab_lockers", "game.hospital.mental_lab_lock", touchAt({280, 185}),
+     [](const Game& game) { return !game.puzzles.hasFinished("mental.lock"); }},
+    {"game.hospital.mental_lab_lockers", "game.hospital.mental_lab_locker_open", touchAt({282, 280}),
+     solved("mental.lock")},
     {"game.hospital.mental_lab_lock", "game.hospital.mental_lab_lockers", backButton()},
     {"game.hospital.mental_lab_locker_open", "game.hospital.mental_lab_lockers", backButton()},
 };
@@ -184,32 +186,32 @@ const RegisterLegs cell{400,
                         }};
 
 const RegisterLegs locker{410,
-                       {
-                           {"take a change of clothes", pickedUp("Hospital.Clothing"),
-                            [](Player& player) {
-                                player.goTo("game.hospital.mental_utility");
-                                player.touchPicture("utility/clothing.png");
-                            }},
-                           {"take the syringe", pickedUp("Injection"),
-                            [](Player& player) {
-                                player.goTo("game.hospital.mental_utility");
-                                player.touchPicture("utility/syringe.png");
-                            }},
-                           {"open the night shift's locker", solved("mental.lock"), openLock},
-                           {"take the lighter", pickedUp("Lighter"),
-                            [](Player& player) {
-                                player.goTo("game.hospital.mental_lab_locker_open");
-                                player.touchPicture("locker/lighter.png");
-                            }},
-                       }};
+                          {
+                              {"take a change of clothes", pickedUp("Hospital.Clothing"),
+                               [](Player& player) {
+                                   player.goTo("game.hospital.mental_utility");
+                                   player.touchPicture("utility/clothing.png");
+                               }},
+                              {"take the syringe", pickedUp("Injection"),
+                               [](Player& player) {
+                                   player.goTo("game.hospital.mental_utility");
+                                   player.touchPicture("utility/syringe.png");
+                               }},
+                              {"open the night shift's locker", solved("mental.lock"), openLock},
+                              {"take the lighter", pickedUp("Lighter"),
+                               [](Player& player) {
+                                   player.goTo("game.hospital.mental_lab_locker_open");
+                                   player.touchPicture("locker/lighter.png");
+                               }},
+                          }};
 
 const RegisterLegs remedy{420,
-                        {
-                            {"fetch the four medicines of the chart", carriesCure, fetchMedicines},
-                            {"brew the cure and fill the syringe", isSyringeFilled, brewCure},
-                            {"inject the cure", isCured, inject},
-                            {"read Zorev's messages", triggered("mental.zorev_profit_after"), readZorevsMessages},
-                        }};
+                          {
+                              {"fetch the four medicines of the chart", carriesCure, fetchMedicines},
+                              {"brew the cure and fill the syringe", isSyringeFilled, brewCure},
+                              {"inject the cure", isCured, inject},
+                              {"read Zorev's messages", triggered("mental.zorev_profit_after"), readZorevsMessages},
+                          }};
 
 const RegisterLegs exit{424, {{"walk out of the ward", hasLeft, walkOut}}};
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "game/achievements/achievements.h"
-#include "game/particles/particles.h"
 #include "game/maps/maps.h"
+#include "game/particles/particles.h"
 #include "game/phone/phone.h"
 #include "platform/display/display_group.h"
 #include "scene/game/hospital/ward_scene.h"
@@ -94,8 +94,8 @@ class MentalLabBurner final : public WardScene {
         _mainLiquid->isVisible = state.ingredientCount > 0 && mix;
         if (_mainLiquid->isVisible) {
             _mainLiquid->color = *mix;
-            _mainLiquid->setMask({std::string(folder) + "mask_mainbottle_" + std::to_string(state.ingredientCount) +
-                                  ".png"});
+            _mainLiquid->setMask(
+                {std::string(folder) + "mask_mainbottle_" + std::to_string(state.ingredientCount) + ".png"});
         }
         const auto product = liquidColor(state.ingredientsFinal);
         _dropsLiquid->isVisible = state.isReady && product;
@@ -182,7 +182,8 @@ class MentalLabBurner final : public WardScene {
         }
         updateBottles();
         _burn.push_back(timeline.tween(band, {.x = reachesEnd, .time = throughCoil, .onComplete = [this, band] {
-                                                  _burn.push_back(timeline.tween(band, {.x = leaves, .time = outOfCoil}));
+                                                  _burn.push_back(
+                                                      timeline.tween(band, {.x = leaves, .time = outOfCoil}));
                                                   startDrops();
                                               }}));
     }
@@ -283,7 +284,8 @@ class MentalLabBurner final : public WardScene {
         if (!game.events.isTriggered("mental.zorev_coroner_after")) {
             return chain(
                 "mental.zorev_coroner_after",
-                {zorev("Devove died at ten past four in the afternoon. Your phone didn't start typing until ten that night."),
+                {zorev("Devove died at ten past four in the afternoon. Your phone didn't start typing until ten that "
+                       "night."),
                  zorev("Six hours of code, starting almost six hours after he was dead. You weren't stabbing anybody."),
                  zorev("You were singing to your keyboard all night. Off key. Some things a girl doesn't forget."),
                  zorev("So while you were singing, George, somebody else was getting rich."),
@@ -300,11 +302,13 @@ class MentalLabBurner final : public WardScene {
         }
         if (!game.events.isTriggered("mental.zorev_profit_after")) {
             game.hud.showCaptionChain(
-                {.chain = {zorev("Your old partners are dead, one after another, and the papers call you the psycho killer."),
-                           zorev("Murders, a bomb, a madman in a padded cell. Their last game is selling by the truckload."),
-                           zorev("You can't buy publicity like that. Somebody set you up, and my money is on Dov."),
-                           zorev("He's lying low at his mansion, counting. Nobody's seen him since the explosion."),
-                           zorev("Go and clear your name, George. I'll put the mansion on your map.")},
+                {.chain =
+                     {zorev(
+                          "Your old partners are dead, one after another, and the papers call you the psycho killer."),
+                      zorev("Murders, a bomb, a madman in a padded cell. Their last game is selling by the truckload."),
+                      zorev("You can't buy publicity like that. Somebody set you up, and my money is on Dov."),
+                      zorev("He's lying low at his mansion, counting. Nobody's seen him since the explosion."),
+                      zorev("Go and clear your name, George. I'll put the mansion on your map.")},
                  .filterTouch = true,
                  .callback = [this, next] {
                      game.maps.addKnownPlace("mansion");
@@ -330,9 +334,7 @@ class MentalLabBurner final : public WardScene {
         return false;
     }
 
-    static std::string sms(const std::string& file) {
-        return "assets/images/game/hospital/mental/lab/sms/" + file;
-    }
+    static std::string sms(const std::string& file) { return "assets/images/game/hospital/mental/lab/sms/" + file; }
 
     Ref<Rect> _mainLiquid;
     Ref<Rect> _dropsLiquid;

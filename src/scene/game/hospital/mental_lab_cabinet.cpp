@@ -14,8 +14,9 @@ class MentalLabCabinet final : public WardScene {
 
     void onCreate() override {
         addBackground(std::string(folder) + "background.jpg");
-        addCaptions({{{56, 40, 124, 262},
-                      "A detox protocol, pinned inside the door. Somebody with neat handwriting ticked four bottles."}});
+        addCaptions(
+            {{{56, 40, 124, 262},
+              "A detox protocol, pinned inside the door. Somebody with neat handwriting ticked four bottles."}});
         for (const Medicine& medicine : medicines) {
             if (!game.inventory.hasItem(medicine.item)) addBottle(medicine);
         }

@@ -94,8 +94,8 @@ class MentalLabLock final : public WardScene {
     void onEnter() override {
         _lock.reset();
         _dial->rotation = 0;
-        game.instructions.show(
-            *this, {"Rotate the lock to select a number, press the middle button to enter it as input."});
+        game.instructions.show(*this,
+                               {"Rotate the lock to select a number, press the middle button to enter it as input."});
         if (game.puzzles.hasFinished("mental.lock")) closeInstructions();
     }
 

@@ -25,7 +25,8 @@ class MentalRoom final : public WardScene {
         });
         const std::string stains = "Whatever that was, it looks disgusting. It smells worse.";
         addCaptions({
-            {{142, 88, 54, 54}, "A window with a view of the hallway. It opens from the other side, like everything in here."},
+            {{142, 88, 54, 54},
+             "A window with a view of the hallway. It opens from the other side, like everything in here."},
             {{138, 186, 62, 40}, "A slot for meals. I bet it's dog food. I bet it's cold dog food."},
             {{396, 112, 80, 70}, stains},
             {{120, 286, 100, 40}, stains},

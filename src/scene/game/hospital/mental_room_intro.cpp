@@ -112,18 +112,22 @@ class MentalRoomIntro final : public WardScene {
 
     static std::vector<CaptionOptions> doctorAndPoliceman() {
         return {
-            voridu("Not too close, Detective. He broke an orderly's nose on the way in. I gave him enough to calm a horse."),
+            voridu("Not too close, Detective. He broke an orderly's nose on the way in. I gave him enough to calm a "
+                   "horse."),
             zevedo("A horse would have had the sense to stay out of that building."),
             voridu("He was talking when they brought him in. To a girl. He called her Zorev."),
             zevedo("His hacker. She's on every call he makes. I never met her."),
             voridu("Nobody has met her. There is no Zorev, Detective. There never was."),
-            voridu("In the war he tried to carry a girl out of a burning house. He failed. She has stayed with him since."),
+            voridu("In the war he tried to carry a girl out of a burning house. He failed. She has stayed with him "
+                   "since."),
             zevedo("So he takes calls from a dead girl. I've taken calls from worse."),
             voridu("She is his remorse, given a voice. She tells him what some part of him already knows."),
             zevedo("Handy. Mine only tells me to pour another."),
-            voridu("His mind is crowded. Delusions, and more than one personality. He answered to three names last night."),
+            voridu("His mind is crowded. Delusions, and more than one personality. He answered to three names last "
+                   "night."),
             zevedo("Three. Which ones?"),
-            voridu("Divavo, mostly. The other two sounded like names off a game's credits. He will remember none of it."),
+            voridu(
+                "Divavo, mostly. The other two sounded like names off a game's credits. He will remember none of it."),
             zevedo("Convenient. Five bodies, and the one man who was there every time can't remember."),
             voridu("He stays here, in this ward, under watch. For his own good, and for everyone else's."),
             zevedo("He stays here until I've questioned him. Sedated or not."),
