@@ -12,8 +12,9 @@ namespace nightfolio {
 class Playing : public testing::Test {
 protected:
     /// With no checkpoint it starts in the menu.
-    void startAt(const std::string& checkpoint) {
-        driver.emplace(Options{.checkpoint = checkpoint});
+    void startAt(const std::string& checkpoint) { startAt(Options{.checkpoint = checkpoint}); }
+    void startAt(const Options& options) {
+        driver.emplace(options);
         player.emplace(*driver);
         player->wait(500);
     }
