@@ -1,8 +1,11 @@
 #include <fstream>
+#include <random>
 
 #include "drive/script.h"
 #include "game/maps/maps.h"
+#include "game/phone/phone.h"
 #include "support/playing.h"
+#include "walkthrough/phone.h"
 
 namespace nightfolio {
 namespace {
@@ -54,6 +57,62 @@ INSTANTIATE_TEST_SUITE_P(Screens, Walkthrough, testing::Values(Screen{1138, 640}
                          [](const auto& screen) {
                              return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
                          });
+
+/// The whole story again, broken off at moments that a seed picks: in fades, calls, conversations, minigames and
+/// story ladders alike, since every frame of waiting is a moment too.
+class Interrupted : public Playing {
+protected:
+    struct Break {};
+
+    /// Gives how often `interrupt` came in each chapter. It comes only at moments when `isPossible`.
+    std::map<Chapter, int> playToTheCredits(
+        double chance, const std::function<void()>& interrupt,
+        const std::function<bool()>& isPossible = [] { return true; }) {
+        std::mt19937 random(7);
+        std::bernoulli_distribution isNow(chance);
+        std::map<Chapter, int> interruptions;
+        startAt("");
+        while (!hasSeenTheCredits(game())) {
+            player->beforeEachMove = [&] {
+                if (isNow(random) && isPossible()) throw Break{};
+            };
+            try {
+                playLegs(0, 999);
+            } catch (const Break&) {
+                player->beforeEachMove = {};
+                ++interruptions[game().record().currentChapter];
+                interrupt();
+            }
+        }
+        player->beforeEachMove = {};
+        return interruptions;
+    }
+
+    static void expectInEveryDay(const std::map<Chapter, int>& interruptions, int least) {
+        for (const Chapter day : {Chapter::chapter1, Chapter::chapter2, Chapter::chapter3, Chapter::chapter4}) {
+            EXPECT_GE(interruptions.contains(day) ? interruptions.at(day) : 0, least)
+                << "in chapter " << static_cast<int>(day) + 1;
+        }
+    }
+};
+
+TEST_F(Interrupted, TheStoryReachesTheCreditsThroughRestartsAtRandomMoments) {
+    expectInEveryDay(playToTheCredits(1.0 / 600, [this] { restart(); }), 5);
+}
+
+TEST_F(Interrupted, TheStoryReachesTheCreditsWithThePhoneOpenedAtRandomMoments) {
+    const auto tab = [this]() -> std::optional<Box> {
+        const auto found = player->findPicture("hud/left_tab.png");
+        if (game().phone.isOpen() || !found || !game().device.screen.contains(found->center())) return std::nullopt;
+        return found;
+    };
+    const auto openAndClose = [&] {
+        player->tap(tab()->center());
+        player->wait(600);
+        if (game().phone.isOpen()) walkthrough::putPhoneAway(*player);
+    };
+    expectInEveryDay(playToTheCredits(1.0 / 150, openAndClose, [&] { return tab().has_value(); }), 5);
+}
 
 }
 }
