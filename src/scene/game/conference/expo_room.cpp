@@ -37,7 +37,7 @@ class ExpoRoom final : public LocationScene {
             {{50, 226, 100, 62}, "They came to play games. Whoever did this will pay for it, I swear."},
             {{150, 22, 170, 60}, "The roof came down right over the stage. That's where the bomb was."},
             {{66, 112, 66, 104}, "A cardboard knight from some video game. He kept his smile through all of this."},
-            {{394, 176, 66, 80}, "The show's mascot. A frog in a crown, and not a scratch on him."},
+            {{350, 176, 66, 80}, "The show's mascot. A frog in a crown, and not a scratch on him."},
             {{420, 250, 100, 60}, "The booths are still burning. I must be careful."},
             {{210, 300, 64, 40}, "A pair of 3D glasses. Someone came to see the future in depth."},
         });
@@ -49,7 +49,7 @@ class ExpoRoom final : public LocationScene {
     void onWillEnter() override {
         game.maps.stopFastTravel("I can't travel right now. I need to find my way out!");
         loadSound("explosion", "assets/sounds/game/distant_boom.mp3");
-        game.particles.play("expo_smoke1", *_fireLayer, {470, 200});
+        game.particles.play("expo_smoke1", *_fireLayer, {492, 190});
         game.particles.play("expo_smoke2", *_fireLayer, {363, 13})->rotation = -60;
         game.particles.play("expo_fire", *_fireLayer, {478, 262});
         game.particles.play("expo_clouds", *sceneLayer, {290, 360});
