@@ -4,6 +4,7 @@
 #include "game/maps/maps.h"
 #include "game/particles/particles.h"
 #include "game/ui/effects.h"
+#include "platform/platform.h"
 
 namespace nightfolio {
 namespace {
@@ -80,6 +81,7 @@ class ExpoRoom final : public LocationScene {
     void blast(const Action& done) {
         _shake.reset();
         playSound("explosion");
+        game.platform.shell.vibrateDevice();
         _shake.emplace(game.random, ShakeOptions{.group = sceneLayer, .amount = blastShake, .onComplete = [this, done] {
                                                      _shake.reset();
                                                      done();

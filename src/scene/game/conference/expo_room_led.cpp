@@ -10,7 +10,7 @@ constexpr const char* puzzle = "conference.expo_room_led";
 constexpr double wakeDelay = 600;
 constexpr double ledSpacing = 62;
 constexpr Point firstLed{99, 166};
-constexpr double buttonSink = 2;
+constexpr double buttonSink = 6;
 
 struct PanelButton {
     const char* image;
@@ -53,6 +53,8 @@ class ExpoRoomLed final : public LocationScene {
         const Box box{button.x, 238, 56, 29};
         const auto picture = addPicture(folder + button.image, box);
         picture->onTouch([this, picture, box, colour = button.colour](const TouchEvent& event) {
+            // The button keeps the finger that went down on it, so that it comes up wherever the finger is lifted.
+            if (event.isDown()) picture->takeTouchFocus();
             picture->y = event.isOver() ? box.y : box.y + buttonSink;
             if (event.isUp() && picture->covers(picture->toStage().inverse()(event.position))) press(colour);
             return true;

@@ -1,6 +1,7 @@
 #include "game/achievements/achievements.h"
 #include "game/location/location_scene.h"
 #include "game/ui/ui.h"
+#include "platform/console.h"
 #include "scene/game/mansion/living_room_row_game.h"
 
 namespace nightfolio {
@@ -45,6 +46,7 @@ class LivingRoomLaptop final : public LocationScene {
         loadSound("move", "assets/sounds/game/mansion/dbl_click.mp3");
         loadSound("laugh", "assets/sounds/game/skull_laugh.mp3");
         if (game.events.trigger("mansion.laptop.skull_laugh")) playSound("laugh");
+        platform::console::print("x=" + std::to_string(cellWidth) + ", y=" + std::to_string(cellHeight));
         drawBoard();
         addPicture(pieces + "screen/reset_game.jpg", {455, 40, 61, 48}, [this] { reset(); });
         layOut();
@@ -120,6 +122,7 @@ class LivingRoomLaptop final : public LocationScene {
 
     void answer() {
         if (!_rules.canMove(Side::skull)) return win();
+        platform::console::print("Playing with nimber = " + std::to_string(_rules.nimber()));
         const RowGame::Move move = _rules.answer();
         _rules.move(Side::skull, move.row, move.to);
         slide(Side::skull, move.row, [this] {
@@ -148,6 +151,7 @@ class LivingRoomLaptop final : public LocationScene {
 
     void lose() {
         _isOver = true;
+        platform::console::print("GAME OVER!!! You lose lamer!");
         playSound("laugh");
         markPieces(Side::skull);
     }
@@ -158,6 +162,7 @@ class LivingRoomLaptop final : public LocationScene {
 
     void reset() {
         if (_isThinking) return;
+        platform::console::print("resetting");
         clearSelection();
         for (int row = 1; row <= RowGame::rowCount; ++row) {
             for (const Side side : {Side::sun, Side::skull}) {
