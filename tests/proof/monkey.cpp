@@ -19,7 +19,8 @@ void Monkey::act() {
     if (roll < _restartChance) {
         _driver.restart();
     } else if (roll < 0.45) {
-        _driver.tap(somewhere());
+        const platform::Point at = somewhere();
+        avoids && avoids(at) ? _driver.wait(33.4) : _driver.tap(at);
     } else if (roll < 0.55) {
         drag();
     } else if (roll < 0.62) {
@@ -46,6 +47,7 @@ platform::Point Monkey::somewhere() {
 
 void Monkey::drag() {
     platform::Point at = somewhere();
+    if (avoids && avoids(at)) return _driver.wait(33.4);
     _driver.down(at);
     for (int step = between(0, 8); step > 0; --step) {
         const Box screen = _driver.game().device.screen;

@@ -15,6 +15,9 @@ public:
 
     void act();
 
+    /// Where it must not touch: a tap or drag that would start there waits instead.
+    std::function<bool(platform::Point)> avoids;
+
 private:
     double chance() { return std::uniform_real_distribution<>(0, 1)(_random); }
     int between(int low, int high) { return std::uniform_int_distribution<>(low, high)(_random); }
