@@ -35,7 +35,10 @@ TEST(SavingUnderFire, AKilledWriterLeavesTheOldFileOrTheNewOne) {
     const ScratchFolder folder;
     const FileStorage storage(folder.path());
     const std::array records{bulkyRecord(1), bulkyRecord(2)};
+    // The kills fall anywhere in the first few writes, however fast this machine writes.
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(storage.writeFileAsJson(records[0], "game.json"));
+    const auto oneWrite = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     std::mt19937 random(5);
     std::set<double> marksFound;
     int draftsLeft = 0;
@@ -45,7 +48,7 @@ TEST(SavingUnderFire, AKilledWriterLeavesTheOldFileOrTheNewOne) {
         if (writer == 0) {
             for (int turn = 1;; ++turn) (void)storage.writeFileAsJson(records[turn % 2], "game.json");
         }
-        ::usleep(std::uniform_int_distribution<>(2'000, 60'000)(random));
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 3 * oneWrite.count())(random));
         ::kill(writer, SIGKILL);
         ::waitpid(writer, nullptr, 0);
 
