@@ -24,10 +24,11 @@ constexpr int actionsAfterContinuing = 40;
 constexpr int actionsAfterContinuing = 120;
 #endif
 
-/// A record of some size, so that a write takes long enough to be cut short.
+/// A record of some size, so that a write takes long enough to be cut short, but not so long that encoding it takes
+/// most of the time.
 Json bulkyRecord(int mark) {
     Json::Array events;
-    for (int index = 0; index < 40'000; ++index) events.emplace_back("event." + std::to_string(index * mark));
+    for (int index = 0; index < 4'000; ++index) events.emplace_back("event." + std::to_string(index * mark));
     return Json::Object{{"mark", mark}, {"events", events}};
 }
 
@@ -42,7 +43,9 @@ TEST(SavingUnderFire, AKilledWriterLeavesTheOldFileOrTheNewOne) {
     std::mt19937 random(5);
     std::set<double> marksFound;
     int draftsLeft = 0;
-    for (int round = 0; round < 30; ++round) {
+    // Until some kill has fallen while a draft was on disk and both records have been found, which takes more rounds
+    // on a busy machine.
+    for (int round = 0; round < 200 && (draftsLeft == 0 || marksFound.size() < 2); ++round) {
         const pid_t writer = ::fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
@@ -62,6 +65,22 @@ TEST(SavingUnderFire, AKilledWriterLeavesTheOldFileOrTheNewOne) {
     EXPECT_GT(draftsLeft, 0) << "no kill fell while a draft was being written";
 }
 
+/// What a kill between writing and renaming leaves: a draft, whole or cut short, beside the old file.
+TEST(SavingUnderFire, ADraftLeftBesideTheFileIsIgnoredAndReplaced) {
+    const ScratchFolder folder;
+    const FileStorage storage(folder.path());
+    const Json old = Json::Object{{"mark", 1}}, next = Json::Object{{"mark", 2}};
+    ASSERT_TRUE(storage.writeFileAsJson(old, "game.json"));
+    for (const std::string& draft : {std::string(R"({"mark": 3})"), std::string(R"({"ma)"), std::string()}) {
+        std::ofstream(folder.path() / "game.json.new") << draft;
+        EXPECT_EQ(storage.getFileContentsAsJson("game.json"), old);
+        ASSERT_TRUE(storage.writeFileAsJson(next, "game.json"));
+        EXPECT_EQ(storage.getFileContentsAsJson("game.json"), next);
+        EXPECT_FALSE(storage.exists("game.json.new"));
+        ASSERT_TRUE(storage.writeFileAsJson(old, "game.json"));
+    }
+}
+
 TEST(SavingUnderFire, AWriteCutShortByAFullDiskLeavesTheOldFile) {
     const ScratchFolder folder;
     const FileStorage storage(folder.path());
@@ -69,8 +88,8 @@ TEST(SavingUnderFire, AWriteCutShortByAFullDiskLeavesTheOldFile) {
     const pid_t writer = ::fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
-        // A file may grow to 64 kB and no more, as on a full disk: the write fails part of the way.
-        const rlimit limit{64'000, 64'000};
+        // A file may grow to 16 kB and no more, as on a full disk: the write fails part of the way.
+        const rlimit limit{16'000, 16'000};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, SIG_IGN);
         ::_exit(storage.writeFileAsJson(bulkyRecord(2), "game.json") ? 1 : 0);
@@ -100,6 +119,9 @@ const std::vector<Damage>& damages() {
         {"huge", 1e300},
         {"text", "x"},
         {"sceneName", "game.nowhere"},
+        {"handedScene", "game.door"},
+        {"phoneScene", "cellphone.sms"},
+        {"innerScene", "innergame.game"},
         {"longText", std::string(100'000, 'x')},
         {"emptyList", Json::Array{}},
         {"list", Json::Array{Json(1), Json("x"), Json()}},

@@ -115,12 +115,10 @@ CrashReport::~CrashReport() {
 #endif
 }
 
-std::string replayCommand(const std::string& checkpoint, std::uint64_t seed, const std::string& script,
-                          const std::string& name) {
+std::string replayCommand(const std::string& command, const std::string& script, const std::string& name) {
     const auto file = std::filesystem::temp_directory_path() / (name + ".drive");
     std::ofstream(file) << script;
-    return "Replay with: nightfolio-drive --checkpoint " + checkpoint + " --seed " + std::to_string(seed) + " " +
-           file.string();
+    return "Replay with: " + command + " " + file.string();
 }
 
 }

@@ -46,7 +46,6 @@ public:
 };
 
 /// Writes the script beside the other temporary files, and gives the command line that replays it.
-std::string replayCommand(const std::string& checkpoint, std::uint64_t seed, const std::string& script,
-                          const std::string& name);
+std::string replayCommand(const std::string& command, const std::string& script, const std::string& name);
 
 }

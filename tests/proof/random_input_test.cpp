@@ -10,12 +10,17 @@ namespace nightfolio::proof {
 namespace {
 
 #ifdef __SANITIZE_ADDRESS__
-constexpr int actionsPerCheckpoint = 1200;
+constexpr int actionsPerCheckpoint = 2400;
 #else
-constexpr int actionsPerCheckpoint = 4000;
+constexpr int actionsPerCheckpoint = 8000;
 #endif
-/// A run that ends in a new game or the menu learns little more, so the actions come in several runs.
+/// A run that ends in a new game or the menu learns little more, so the actions come in several runs, each on a
+/// screen of another shape: wide, about as tall as wide, and the narrowest.
 constexpr int actionsPerRun = 400;
+struct Screen {
+    int width, height;
+};
+constexpr std::array screens{Screen{1138, 640}, Screen{1024, 768}, Screen{2400, 1080}, Screen{480, 320}};
 
 std::string fileNameOf(std::string checkpoint, std::uint64_t seed) {
     std::ranges::replace(checkpoint, '/', '-');
@@ -23,9 +28,9 @@ std::string fileNameOf(std::string checkpoint, std::uint64_t seed) {
 }
 
 /// Whether the script, replayed by a new driver as the program would, goes wrong again.
-bool reproduces(const std::string& checkpoint, std::uint64_t seed, const std::string& script) {
+bool reproduces(const Options& options, const std::string& script) {
     try {
-        Driver driver(Options{.checkpoint = checkpoint, .seed = seed});
+        Driver driver(options);
         std::istringstream lines(script);
         std::ostringstream answers;
         return runScript(driver, lines, answers) != 0;
@@ -41,15 +46,19 @@ protected:
 
     /// Gives what went wrong with a script that does it again, or nothing; skips a place that is not built yet.
     /// `unbuiltAfter` is how many actions were done before the story reached a place that this tree lacks.
-    std::optional<std::string> play(std::uint64_t seed, std::optional<int>& unbuiltAfter) {
+    std::optional<std::string> play(std::uint64_t seed, Screen screen, std::optional<int>& unbuiltAfter) {
         const std::string& checkpoint = GetParam();
+        const Options options{
+            .pixelWidth = screen.width, .pixelHeight = screen.height, .checkpoint = checkpoint, .seed = seed};
+        const std::string command = "nightfolio-drive --screen " + std::to_string(screen.width) + "x" +
+                                    std::to_string(screen.height) + " --checkpoint " + checkpoint + " --seed " +
+                                    std::to_string(seed);
         std::optional<Driver> driver;
         std::optional<std::string> fault;
         int actions = 0;
         try {
-            driver.emplace(Options{.checkpoint = checkpoint, .seed = seed});
-            const CrashReport report(*driver, "Replay this script with nightfolio-drive --checkpoint " + checkpoint +
-                                                  " --seed " + std::to_string(seed) + " SCRIPT:");
+            driver.emplace(options);
+            const CrashReport report(*driver, "Replay this script with " + command + " SCRIPT:");
             Monkey monkey(*driver, seed);
             driver->afterFrame = [&] { seen.insert(driver->scene()); };
             driver->wait(500);
@@ -64,8 +73,8 @@ protected:
         if (!fault) return std::nullopt;
         const std::string script = driver ? driver->transcript() : "";
         return "From " + checkpoint + " with seed " + std::to_string(seed) + ", " + *fault + "\n" +
-               replayCommand(checkpoint, seed, script, fileNameOf(checkpoint, seed)) +
-               (reproduces(checkpoint, seed, script) ? "" : "\n(the replay did not go wrong: a fault of order?)") +
+               replayCommand(command, script, fileNameOf(checkpoint, seed)) +
+               (reproduces(options, script) ? "" : "\n(the replay did not go wrong: a fault of order?)") +
                "\n--- script\n" + script + "---";
     }
 };
@@ -75,7 +84,7 @@ TEST_P(RandomInput, NeitherCrashesNorMissesAnything) {
     int unbuiltRuns = 0;
     for (int run = 0; run < actionsPerCheckpoint / actionsPerRun; ++run) {
         std::optional<int> unbuiltAfter;
-        const auto fault = play(first + run, unbuiltAfter);
+        const auto fault = play(first + run, screens[run % screens.size()], unbuiltAfter);
         if (unbuiltAfter == 0) GTEST_SKIP() << "its place is not built yet";
         unbuiltRuns += unbuiltAfter.has_value();
         ASSERT_FALSE(fault) << *fault;
