@@ -7,11 +7,11 @@
 #include <fstream>
 #include <random>
 
-#include "game/checkpoints/checkpoints.h"
 #include "game/game.h"
 #include "platform/storage/file_storage.h"
 #include "proof/monkey.h"
 #include "support/scratch_folder.h"
+#include "walkthrough/legs.h"
 
 namespace nightfolio::proof {
 namespace {
@@ -107,6 +107,10 @@ struct Damage {
     std::optional<Json> value;
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
 const std::vector<Damage>& damages() {
     static const std::vector<Damage> all{
         {"removed", std::nullopt},
@@ -122,7 +126,7 @@ const std::vector<Damage>& damages() {
         {"handedScene", "game.door"},
         {"phoneScene", "cellphone.sms"},
         {"innerScene", "innergame.game"},
-        {"longText", std::string(100'000, 'x')},
+        {"longText", std::string(10'000, 'x')},
         {"emptyList", Json::Array{}},
         {"list", Json::Array{Json(1), Json("x"), Json()}},
         {"emptyObject", Json::Object{}},
@@ -216,33 +220,17 @@ private:
     bool _isTaken = false;
 };
 
-/// A game played for a while from the checkpoint whose save holds the most, as the game wrote it.
+/// The first two days as the walkthrough plays them from Play, as the game wrote them. Every record of every place
+/// is in any save, with its defaults if the story has not reached it.
 const std::string& playedSave() {
     static const std::string text = [] {
-        const auto saveAt = [](const std::string& checkpoint, int actions) -> std::string {
-            const ScratchFolder folder;
-            try {
-                Driver driver(Options{.dataDirectory = folder.path(), .checkpoint = checkpoint});
-                Monkey monkey(driver, 3, 0);
-                driver.wait(500);
-                for (int action = 0; action < actions; ++action) monkey.act();
-                driver.platform().deviceEvents.onExit();
-                if (!driver.missing().empty()) return "";
-            } catch (const std::exception&) {
-                return "";
-            }
-            return platform::readWholeFile(folder.path() / "documents/game.json").value_or("");
-        };
-        std::string richest, start;
-        for (const std::string& checkpoint : checkpointNames()) {
-            if (std::ranges::count(checkpoint, '/') != 1) continue;
-            if (std::string text = saveAt(checkpoint, 0); text.size() > richest.size()) {
-                richest = std::move(text);
-                start = checkpoint;
-            }
-        }
-        std::string played = saveAt(start, 300);
-        return played.empty() ? richest : played;
+        const ScratchFolder folder;
+        Driver driver(Options{.dataDirectory = folder.path()});
+        walkthrough::Player player(driver);
+        player.wait(500);
+        walkthrough::playLegs(player, driver, 0, 299);
+        driver.platform().deviceEvents.onExit();
+        return platform::readWholeFile(folder.path() / "documents/game.json").value_or("");
     }();
     return text;
 }

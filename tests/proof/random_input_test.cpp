@@ -59,7 +59,7 @@ protected:
         try {
             driver.emplace(options);
             const CrashReport report(*driver, "Replay this script with " + command + " SCRIPT:");
-            Monkey monkey(*driver, seed);
+            Monkey monkey(*driver, seed, seed % 2 ? 0.003 : 0.03);
             driver->afterFrame = [&] { seen.insert(driver->scene()); };
             driver->wait(500);
             for (; actions < actionsPerRun && !(fault = missingFault(*driver)); ++actions) monkey.act();
