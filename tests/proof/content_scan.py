@@ -4,8 +4,8 @@ every built asset is asked for, and no two full-screen backgrounds are one pictu
     content_scan.py BUILT_ASSETS_PARENT    # e.g. build/release, which holds assets/
 
 The code composes many names (`folder + "background.jpg"`, `"home/" + app + ".png"`), so a string literal is read
-with its neighbours: a chain of literals joined by `+` to computed pieces becomes a pattern, `*` standing for each
-computed piece, and a variable of the same file that holds a literal is put in its place. A name with nothing in
+with its neighbours: a chain of literals joined by `+` to computed segments becomes a pattern, `*` standing for each
+computed segment, and a variable of the same file that holds a literal is put in its place. A name with nothing in
 front of it (`"background.jpg"`) must end some built path. The few names that no pattern can find are listed below,
 each with its reason."""
 import fnmatch
@@ -47,7 +47,7 @@ def literals(text):
     return [(m.start(), m.end(), m.group(2)) for m in TOKEN.finditer(text) if m.group(2) is not None]
 
 
-def computed_piece(text):
+def computed_segment(text):
     """The length of one operand of `+`: up to the next top-level `+`, `;`, `,` or closing bracket."""
     depth = 0
     for index, letter in enumerate(text):
@@ -63,7 +63,7 @@ def computed_piece(text):
 
 
 def chains(text):
-    """Each run of literals joined by `+`, as a list of pieces: a literal's text, or None for a computed piece, or the
+    """Each run of literals joined by `+`, as a list of segments: a literal's text, or None for a computed segment, or the
     name of a variable."""
     found = literals(text)
     starts = {start: index for index, (start, _, _) in enumerate(found)}
@@ -72,8 +72,8 @@ def chains(text):
         start, end, value = found[index]
         before = text[max(0, start - 80):start]
         head = re.search(r'(\w+)\s*\+\s*$', before)
-        pieces = [('name', head.group(1)) if head else None] if re.search(r'[^+]\+\s*$', before) else []
-        pieces.append(value)
+        segments = [('name', head.group(1)) if head else None] if re.search(r'[^+]\+\s*$', before) else []
+        segments.append(value)
         while True:
             joint = re.match(r'\s*\+\s*', text[end:])
             if not joint:
@@ -81,18 +81,18 @@ def chains(text):
             at = end + joint.end()
             if at in starts:
                 index = starts[at]
-                pieces.append(found[index][2])
+                segments.append(found[index][2])
                 end = found[index][1]
                 continue
-            length = computed_piece(text[at:])
-            pieces.append(None)
+            length = computed_segment(text[at:])
+            segments.append(None)
             after = re.match(r'\s*\+\s*', text[at + length:])
             if not after or at + length + after.end() not in starts:
                 break
             index = starts[at + length + after.end()]
-            pieces.append(found[index][2])
+            segments.append(found[index][2])
             end = found[index][1]
-        result.append(pieces)
+        result.append(segments)
         index += 1
     return result
 
@@ -104,13 +104,13 @@ def sources():
 def patterns_of(file, text):
     """The chains of a file as glob patterns, with its string variables put in."""
     variables = dict(re.findall(r'(\w+)\s*(?:=|\{)\s*"((?:[^"\\\n]|\\.)*)"\s*\}?;', text))
-    for pieces in chains(text):
+    for segments in chains(text):
         words = []
-        for piece in pieces:
-            if isinstance(piece, tuple):
-                words.append(variables.get(piece[1], '*'))
+        for segment in segments:
+            if isinstance(segment, tuple):
+                words.append(variables.get(segment[1], '*'))
             else:
-                words.append('*' if piece is None else piece)
+                words.append('*' if segment is None else segment)
         yield ''.join(words)
 
 
@@ -208,11 +208,11 @@ class ContentScan(unittest.TestCase):
             if file.is_relative_to(ROOT / 'src/lang'):
                 continue
             prefixes = re.findall(r'useStrings\("([^"]+)"\)', text)
-            for pieces in chains(text):
-                first = pieces[0] if isinstance(pieces[0], str) else None
+            for segments in chains(text):
+                first = segments[0] if isinstance(segments[0], str) else None
                 if first is None or any(first.startswith(item) for item in items):
                     continue
-                is_prefix = len(pieces) > 1 or first.endswith('.')
+                is_prefix = len(segments) > 1 or first.endswith('.')
                 candidates = [first] + [p + first for p in prefixes]
                 if is_prefix and (KEY.match(first.rstrip('.')) or (prefixes and DIALOG_KEY.match(first))):
                     found = any(k.startswith(c) for c in candidates for k in table)

@@ -39,7 +39,8 @@ TEST(SavingUnderFire, AKilledWriterLeavesTheOldFileOrTheNewOne) {
     // The kills fall anywhere in the first few writes, however fast this machine writes.
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(storage.writeFileAsJson(records[0], "game.json"));
-    const auto oneWrite = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const auto oneWrite =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     std::mt19937 random(5);
     std::set<double> marksFound;
     int draftsLeft = 0;
@@ -151,12 +152,16 @@ std::string written(const Path& path) {
 /// stand for all.
 void collectPaths(const Json& json, Path& path, std::vector<Path>& paths) {
     const auto kind = [](const Json& value) {
-        return value.as<bool>() ? 1 : value.as<double>() ? 2 : value.as<std::string>() ? 3 : value.as<Json::Array>() ? 4
-               : value.as<Json::Object>()                               ? 5
-                                                                        : 0;
+        return value.as<bool>()           ? 1
+               : value.as<double>()       ? 2
+               : value.as<std::string>()  ? 3
+               : value.as<Json::Array>()  ? 4
+               : value.as<Json::Object>() ? 5
+                                          : 0;
     };
     const auto isAlike = [&](const auto& values, const auto& valueOf) {
-        return std::ranges::all_of(values, [&](const auto& value) { return kind(valueOf(value)) == kind(valueOf(*values.begin())); });
+        return std::ranges::all_of(
+            values, [&](const auto& value) { return kind(valueOf(value)) == kind(valueOf(*values.begin())); });
     };
     const auto sampled = [](bool isCollection, size_t count, size_t index) {
         return !isCollection || index == 0 || index == count / 2 || index + 1 == count;

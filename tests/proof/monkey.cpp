@@ -20,7 +20,8 @@ void Monkey::act() {
         _driver.restart();
     } else if (roll < 0.45) {
         const platform::Point at = somewhere();
-        avoids && avoids(at) ? _driver.wait(33.4) : _driver.tap(at);
+        if (avoids && avoids(at)) return _driver.wait(33.4);
+        _driver.tap(at);
     } else if (roll < 0.55) {
         drag();
     } else if (roll < 0.62) {
@@ -71,8 +72,8 @@ bool isUnbuiltPlace(const std::exception& fault) {
     constexpr std::string_view lead = "There is no module named scene.game.";
     const std::string_view what = fault.what();
     if (!dynamic_cast<const platform::ProgrammingError*>(&fault) || !what.starts_with(lead)) return false;
-    const std::string place = "scene.game." + std::string(what.substr(lead.size(), what.find('.', lead.size()) -
-                                                                                       lead.size())) + ".";
+    const std::string place =
+        "scene.game." + std::string(what.substr(lead.size(), what.find('.', lead.size()) - lead.size())) + ".";
     return std::ranges::none_of(sceneNames(), [&](const std::string& name) { return name.starts_with(place); });
 }
 
