@@ -22,14 +22,7 @@ BUILT = Path(sys.argv.pop(1) if len(sys.argv) > 1 else ROOT / 'build/release')
 UNNAMED = {
     'assets/.built': 'the asset build\'s own stamp',
     'assets/music/soundfont-licence.txt': 'the licence of the instruments that the music is played on',
-}
-# Built files whose scenes are still to come: each note goes once a scene uses it.
-AWAITING_SCENES = {
-    'assets/sounds/game/distant_boom.mp3': 'the conference\'s explosion',
-    'assets/sounds/game/cellphone_ring_ray.mp3': 'Dov\'s phone on the conference roof',
-    'assets/sounds/game/cellphone_ring_zevedo.mp3': 'Zevedo\'s phone in the mental hospital',
-    'assets/sounds/game/errorbeep.mp3': 'the police station\'s thermostat',
-    'assets/sounds/game/police2.mp3': 'the arrest',
+    'assets/web/hints.html': 'the web site of the info screen, which the build setting NIGHTFOLIO_WEB_SITE names',
 }
 # Pairs of backgrounds that show the same view on purpose, beside the variants of one drawing.
 SAME_VIEWS = {}
@@ -122,12 +115,6 @@ def at_one_scale(files):
     return [f for f in files if not re.search(r'@[24]x\.|\.check\.png$', f)]
 
 
-def unbuilt_place(path):
-    """A place whose drawings and sounds lie ready while none of its scenes is written yet."""
-    match = re.match(r'\**assets/(?:images|sounds)/game/([^/*]+)/', path)
-    return bool(match) and not list((ROOT / 'src/scene/game' / match.group(1)).glob('*.cpp'))
-
-
 def string_table():
     keys = set()
     for file in (ROOT / 'src/lang').rglob('*.cpp'):
@@ -154,8 +141,6 @@ class ContentScan(unittest.TestCase):
         folders = {f.rsplit('/', 1)[0] + '/' for f in self.files}
         wrong = []
         for name in sorted(self.named | self.patterns):
-            if unbuilt_place(name):
-                continue
             if name.startswith('assets/'):
                 if '*' in name:
                     found = any(fnmatch.fnmatchcase(f, name) for f in files)
@@ -191,11 +176,8 @@ class ContentScan(unittest.TestCase):
                                                     for p in self.patterns)
 
         unused = [f for f in at_one_scale(self.files)
-                  if f not in UNNAMED and f not in AWAITING_SCENES and not unbuilt_place(f) and not is_asked_for(f)]
+                  if f not in UNNAMED and not is_asked_for(f)]
         self.assertEqual(unused, [], 'built and never asked for')
-        for file, reason in AWAITING_SCENES.items():
-            if is_asked_for(file):
-                print(f'{file} ({reason}) is asked for now: its note may go', file=sys.stderr)
 
     def test_every_string_key_is_in_the_table(self):
         table = string_table()
@@ -203,6 +185,9 @@ class ContentScan(unittest.TestCase):
         for text in self.texts.values():
             items.update(re.findall(r'thing\(\s*"([^"]+)"', text))
             items.update(re.findall(r'\.name\s*=\s*"([^"]+)"\s*\+', text))
+            # Items without a catalogue entry are known only by what the inventory is asked of them.
+            items.update(re.findall(r'inventory\.\w+\(\s*"([^"]+)"', text))
+            items.update(re.findall(r'name\.starts_with\(\s*"([^"]+)"', text))
         missing = []
         for file, text in self.texts.items():
             if file.is_relative_to(ROOT / 'src/lang'):

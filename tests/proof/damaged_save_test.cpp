@@ -256,7 +256,6 @@ protected:
             ++(isPlayable ? played : refused);
             isPlayable ? playOn(*driver) : expectKept(*driver, text, lines);
         } catch (const std::exception& error) {
-            if (isUnbuiltPlace(error)) return;
             ADD_FAILURE() << "it threw: " << error.what() << "\n" << (driver ? driver->transcript() : "");
         }
         if (driver) {

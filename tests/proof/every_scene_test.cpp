@@ -44,7 +44,7 @@ TEST_P(EveryScene, IsEnteredAndDrawnWithNothingMissing) {
         } catch (const platform::ProgrammingError& error) {
             // A screen that needs something handed to it (a call, a message, a level) refuses a bare entry by name;
             // the random runs from the checkpoints reach it with what it needs.
-            if (isResumableScene(name) && !isUnbuiltPlace(error)) ADD_FAILURE() << "it threw: " << error.what();
+            if (isResumableScene(name)) ADD_FAILURE() << "it threw: " << error.what();
             if (!isResumableScene(name)) std::cout << name << " needs more than a name: " << error.what() << "\n";
         } catch (const std::exception& error) {
             ADD_FAILURE() << "it threw: " << error.what();

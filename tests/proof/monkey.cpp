@@ -68,15 +68,6 @@ std::optional<std::string> missingFault(const Driver& driver) {
     return "missing:" + names;
 }
 
-bool isUnbuiltPlace(const std::exception& fault) {
-    constexpr std::string_view lead = "There is no module named scene.game.";
-    const std::string_view what = fault.what();
-    if (!dynamic_cast<const platform::ProgrammingError*>(&fault) || !what.starts_with(lead)) return false;
-    const std::string place =
-        "scene.game." + std::string(what.substr(lead.size(), what.find('.', lead.size()) - lead.size())) + ".";
-    return std::ranges::none_of(sceneNames(), [&](const std::string& name) { return name.starts_with(place); });
-}
-
 namespace {
 
 const Driver* crashingDriver = nullptr;

@@ -33,9 +33,6 @@ private:
 /// Why a run has gone wrong, if it has: an asset or string that the game asked for and did not find.
 std::optional<std::string> missingFault(const Driver& driver);
 
-/// Whether the fault is only that the story reached a place none of whose scenes this tree has yet.
-bool isUnbuiltPlace(const std::exception& fault);
-
 /// Prints the driver's transcript if the process dies in the middle of a run, by a signal or a sanitizer.
 class CrashReport {
 public:

@@ -44,9 +44,8 @@ protected:
     /// The scenes that the runs have shown, to tell how far they wander.
     std::set<std::string> seen;
 
-    /// Gives what went wrong with a script that does it again, or nothing; skips a place that is not built yet.
-    /// `unbuiltAfter` is how many actions were done before the story reached a place that this tree lacks.
-    std::optional<std::string> play(std::uint64_t seed, Screen screen, std::optional<int>& unbuiltAfter) {
+    /// Gives what went wrong with a script that does it again, or nothing.
+    std::optional<std::string> play(std::uint64_t seed, Screen screen) {
         const std::string& checkpoint = GetParam();
         const Options options{
             .pixelWidth = screen.width, .pixelHeight = screen.height, .checkpoint = checkpoint, .seed = seed};
@@ -55,19 +54,14 @@ protected:
                                     std::to_string(seed);
         std::optional<Driver> driver;
         std::optional<std::string> fault;
-        int actions = 0;
         try {
             driver.emplace(options);
             const CrashReport report(*driver, "Replay this script with " + command + " SCRIPT:");
             Monkey monkey(*driver, seed, seed % 2 ? 0.003 : 0.03);
             driver->afterFrame = [&] { seen.insert(driver->scene()); };
             driver->wait(500);
-            for (; actions < actionsPerRun && !(fault = missingFault(*driver)); ++actions) monkey.act();
+            for (int actions = 0; actions < actionsPerRun && !(fault = missingFault(*driver)); ++actions) monkey.act();
         } catch (const std::exception& error) {
-            if (isUnbuiltPlace(error)) {
-                unbuiltAfter = actions;
-                return std::nullopt;
-            }
             fault = std::string("it threw: ") + error.what();
         }
         if (!fault) return std::nullopt;
@@ -81,16 +75,11 @@ protected:
 
 TEST_P(RandomInput, NeitherCrashesNorMissesAnything) {
     const std::uint64_t first = std::hash<std::string>{}(GetParam()) % 100'000;
-    int unbuiltRuns = 0;
     for (int run = 0; run < actionsPerCheckpoint / actionsPerRun; ++run) {
-        std::optional<int> unbuiltAfter;
-        const auto fault = play(first + run, screens[run % screens.size()], unbuiltAfter);
-        if (unbuiltAfter == 0) GTEST_SKIP() << "its place is not built yet";
-        unbuiltRuns += unbuiltAfter.has_value();
+        const auto fault = play(first + run, screens[run % screens.size()]);
         ASSERT_FALSE(fault) << *fault;
     }
     std::cout << seen.size() << " scenes seen\n";
-    if (unbuiltRuns > 0) std::cout << unbuiltRuns << " runs ended in a place that is not built yet\n";
 }
 
 std::string testNameOf(const testing::TestParamInfo<std::string>& info) {
