@@ -10,7 +10,7 @@ class MentalHallwayLeft final : public WardScene {
     void onCreate() override {
         addBackground("assets/images/game/hospital/mental/hallway/left/background.jpg");
         addRegion({80, 50, 150, 266}, doorTo("game.hospital.mental_utility"));
-        addCaptions({{{330, 70, 150, 120}, "Somebody counted the days on the wall. Then somebody stopped counting."}});
+        addCaptions({{{440, 60, 85, 160}, "Somebody counted the days on the wall. Then somebody stopped counting."}});
         addBackButton(footstepsBack("game.hospital.mental_hallway"));
     }
 };
