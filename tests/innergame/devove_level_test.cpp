@@ -166,6 +166,22 @@ TEST_F(DevoveLevelTest, ASwipeMustBeLongerThanFiftyAndAHeldOneGoesOnToTheLastLan
     EXPECT_EQ(laneAfterMove(90), 1);
 }
 
+TEST_F(DevoveLevelTest, ANewFingerCanChangeLaneAgainBeforeTheLastChangeHasEnded) {
+    startOn("escape");
+    readAll();
+    const auto swimmer = walkthrough::findSwimmer(*inner);
+    const double middleRow = swimmer->checkPoint().y;
+    player->down(middle);
+    player->move(middle + Point{0, 51});
+    player->wait(50);
+    player->up();
+    player->down(middle);
+    player->move(middle + Point{0, -51});
+    player->wait(250);
+    player->up();
+    EXPECT_EQ(swimmer->checkPoint().y, middleRow);
+}
+
 TEST_F(DevoveLevelTest, EveryGapLeavesTimeToHesitate) {
     constexpr double hesitation = 700;
     startOn("palace");

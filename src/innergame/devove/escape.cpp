@@ -57,7 +57,11 @@ class Escape final : public PursuitMap {
     }
 
     void onTouch(const TouchEvent& event) {
-        if (event.isDown()) _referenceHeight = event.position.y;
+        if (event.isDown()) {
+            _referenceHeight = event.position.y;
+            // A new finger need not wait for the last change of lane to end.
+            _isChangingLane = false;
+        }
         if (!event.isMove() || !_referenceHeight || _isChangingLane) return;
         const double drag = event.position.y - *_referenceHeight;
         const int lane = std::clamp(_lane + (drag > swipeDistance) - (drag < -swipeDistance), -1, 1);
