@@ -20,6 +20,8 @@ class ProjectTest(unittest.TestCase):
         self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.assets = self.root / 'assets'
         self.out = self.root / 'out'
+        self.cache = self.root / 'cache'
+        self.workers = 1
 
     def write(self, name, text):
         file = self.assets / name
@@ -35,7 +37,7 @@ class ProjectTest(unittest.TestCase):
     def build(self, *paths):
         """Returns the faults, and leaves the sources that had to be compiled in `compiled`."""
         with contextlib.redirect_stdout(io.StringIO()) as progress:
-            faults = build.build(self.assets, self.out, self.root / 'cache', paths)
+            faults = build.build(self.assets, self.out, self.cache, paths, self.workers)
         self.compiled = sorted(Path(line.split()[1]).stem for line in progress.getvalue().splitlines())
         return [str(fault).replace(f'{self.assets}/', '') for fault in faults]
 

@@ -1,4 +1,5 @@
 import json
+import os
 
 from PIL import Image, ImageDraw, ImageFont
 from project import ProjectTest, build
@@ -25,7 +26,8 @@ class LetteringTest(ProjectTest):
                 self.assertEqual([fault.split(': ')[0] for fault in self.build()], [f'fonts/tiny.face:{line}'])
 
     def test_every_face_in_the_table_is_built(self):
-        self.assets = build.ASSETS
+        # The real faces rebuild every drawing that sets letters in them: the machine's cache has those already.
+        self.assets, self.cache, self.workers = build.ASSETS, build.cache.default_folder(), os.cpu_count()
         self.assertEqual(self.build(self.assets / 'fonts'), [])
         faces = json.loads((self.out / 'fonts/faces.json').read_text())
         self.assertEqual({face['file'] for face in faces.values()} - set(self.built()), set())
