@@ -22,7 +22,7 @@ class Circles final : public MinigameScreen {
         for (int ring = 0; ring < RingPuzzle::ringCount; ++ring) addRing(ring);
         _indicator = add<Sprite>(
             SpriteSheet{folder + "selection.png", 60, 136},
-            std::vector<FrameSequence>{{"error", {1, 2, 1, 2, 1}, 1000, 1}, {"good", {1, 3, 1, 3, 1}, 1000, 1}});
+            std::vector<FrameSequence>{{"error", {1, 2, 1, 2}, 1000, 1}, {"good", {1, 3, 1, 3, 1}, 1000, 1}});
         _indicator->centerAt({285, 103});
         _indicator->alpha = 0.5;
         addCloseButton("studio", "castletown");
