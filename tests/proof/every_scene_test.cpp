@@ -16,16 +16,6 @@ std::vector<std::string> groups() {
     return {all.begin(), all.end()};
 }
 
-/// Drawing the menu's masked waves leaves the GL driver in a state in which the leak checker's own tracer crashes at
-/// exit, when run by ctest; so under the sanitizers the menu is entered but not drawn. The release build draws it.
-bool isDrawnHere(const std::string& name) {
-#ifdef __SANITIZE_ADDRESS__
-    return name != "scene.menu";
-#else
-    return !name.empty();
-#endif
-}
-
 class EveryScene : public testing::TestWithParam<std::string> {};
 
 /// Each is entered in a new game, as the driver's `goto` does, and drawn on a 1138 x 640 screen.
@@ -37,9 +27,7 @@ TEST_P(EveryScene, IsEnteredAndDrawnWithNothingMissing) {
             Driver driver(Options{.pixelWidth = 1138, .pixelHeight = 640});
             driver.gotoScene(name);
             driver.wait(1000);
-            if (isDrawnHere(name)) {
-                EXPECT_EQ(driver.capture().width, 1138);
-            }
+            EXPECT_EQ(driver.capture().width, 1138);
             EXPECT_EQ(missingFault(driver), std::nullopt);
         } catch (const platform::ProgrammingError& error) {
             // A screen that needs something handed to it (a call, a message, a level) refuses a bare entry by name;
