@@ -47,8 +47,10 @@ public:
 private:
     void onCreate() override {
         addBackground(image("source/background.jpg"));
-        addPicture(image("source/text_bar.png"), {0, 301, 570, 39});
-        _title = addLine("", 307, 25);
+        // The bar keeps to the screen's bottom edge, whatever the screen's shape.
+        const double bottom = game.device.screen.bottom();
+        addPicture(image("source/text_bar.png"), {0, bottom - 39, 570, 39});
+        _title = addLine("", bottom - 33, 25);
         _status = addLine("", 122, 22);
         addPicture(image("source/download_bar.png"), {128, 169, 314, 43});
         _bar = add<Rect>(Box{136, 178, 0, 26}, Color{0.45, 1, 1, 0.5});

@@ -39,8 +39,10 @@ public:
 private:
     void onCreate() override {
         addBackground(image("maps/background.jpg"));
-        _titleBar = addPicture(image("source/map/top_bar.png"), {0, 20, 570, 41});
-        _titleText = addLine("Tracking: Last 5 months", 26, 25, {1, 0, 0});
+        // The bar keeps to the top edge of the screen, whatever its shape, and its ends go off it alike.
+        const Box& screen = game.device.screen;
+        _titleBar = addPicture(image("source/map/top_bar.png"), {0, screen.y, 570, 41});
+        _titleText = addLine("Tracking: Last 5 months", screen.y + 9, 25, {1, 0, 0});
         _crossHair = addPicture(image("source/map/target.png"), {230, 150, 119, 119});
     }
 
@@ -83,7 +85,7 @@ private:
         _placeNote = add<DisplayGroup>();
         _placeNote->alpha = 0;
         _placeNote->add<Picture>(image("source/map/text.png"), Box{59, 227, 203, 76});
-        _placeNote->insert(addText(tracked.name, {69, 237, 300, 40}, 14, white));
+        _placeNote->insert(addText(tracked.name, {69, 237, 300, 40}, 15, white));
         _placeNote->insert(addText("Total Time: " + tracked.duration, {69, 257, 300, 40}, 12, white));
         _placeNote->insert(addText("Total Visits: " + tracked.visits, {69, 277, 300, 40}, 12, white));
     }
