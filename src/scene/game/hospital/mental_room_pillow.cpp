@@ -77,13 +77,11 @@ class MentalRoomPillow final : public WardScene {
         } else {
             _light = addPicture(art + "phone_light.png", glowBox);
         }
-        _lightTimer = timeline.every(blinkTime, [this] {
-            if (_light) _light->isVisible = !_light->isVisible;
-        });
+        // The light's own timeline blinks it, and goes with it.
+        _light->timeline().every(blinkTime, [light = _light] { light->isVisible = !light->isVisible; });
     }
 
     void stopPhoneLight() {
-        _lightTimer.cancel();
         if (_light) _light->removeSelf();
     }
 
@@ -97,7 +95,6 @@ class MentalRoomPillow final : public WardScene {
     Ref<Picture> _phone;
     Ref<Picture> _front;
     Ref<Picture> _light;
-    Timer _lightTimer;
 };
 
 const RegisterScene<MentalRoomPillow> registered{"scene.game.hospital.mental_room_pillow"};
