@@ -80,6 +80,5 @@ TEST_F(Captions, ANoticeGoesWhenTheOneItReplacedWouldHaveGone) {
         driver.wait(3000);
     }
 }
-
 }
 }

@@ -87,8 +87,8 @@ TEST_F(CaptionBoxTest, EachKindKeepsItsTextInItsOwnColumn) {
              Column{"remark", &CaptionBoxTest::show<Caption, CaptionBox>, "", 20, bar - 20},
              {"speaker's line", &CaptionBoxTest::show<Caption, CaptionBox>, "zevedo", 69, bar - 74},
              {"inner game line", &CaptionBoxTest::show<InnerGameCaption, CaptionBox>, "", 20, 430},
-             {"inner game line with a face", &CaptionBoxTest::show<InnerGameCaption, CaptionBox>, "assets/images/game/pellam.png",
-              105, 360},
+             {"inner game line with a face", &CaptionBoxTest::show<InnerGameCaption, CaptionBox>,
+              "assets/images/game/pellam.png", 105, 360},
              {"instruction", &CaptionBoxTest::show<InnerGameInstruction, CaptionBox>, "", 20, 330},
          }) {
         const auto box = (this->*make)({.text = "Words", .who = who});
