@@ -106,7 +106,8 @@ void Hud::showNotice(NoticeOptions options) {
     _notice->add<TextLabel>(options.text, TextStyle{systemBoldFont, 14}, Point{left, 20});
     _notice->alpha = 0;
     _notice->tweenTo({.alpha = 1, .time = noticeFadeTime});
-    _notice->timeline().after(noticeTime, [this] { hideNotice(); });
+    // Not the notice's own: a later notice that replaces this one goes when this one would have gone.
+    _game.ui.timeline.after(noticeTime, [this] { hideNotice(); });
     _game.stage.play("assets/sounds/game/notice.mp3");
 }
 

@@ -61,5 +61,24 @@ TEST_F(Captions, AChainMovesOnByTapsAndEndsSilentlyWhenCutShort) {
     EXPECT_EQ(log, "");
 }
 
+TEST_F(Captions, ANoticeGoesWhenTheOneItReplacedWouldHaveGone) {
+    struct Case {
+        double secondAfter;
+        double secondGoneAfter;
+    };
+    for (const auto& [secondAfter, secondGoneAfter] : {Case{2000, 3500}, {4000, 7500}}) {
+        SCOPED_TRACE(secondAfter);
+        hud.showNotice({.text = "First place"});
+        driver.wait(secondAfter);
+        hud.showNotice({.text = "Second place"});
+        driver.wait(600);
+        EXPECT_FALSE(isShown("First place"));
+        driver.wait(secondGoneAfter - secondAfter - 700);
+        EXPECT_TRUE(isShown("Second place"));
+        driver.wait(150);
+        EXPECT_FALSE(isShown("Second place"));
+        driver.wait(3000);
+    }
+}
 }
 }

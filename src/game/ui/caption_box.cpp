@@ -85,8 +85,7 @@ Caption::Caption(Display& display, const fontbox::FontSets& fonts, const Caption
     const double barWidth = display.contentArea.width;
     add<Picture>("assets/images/dialog/dialog_bar.png", Box{0, 15, barWidth, 50});
     if (caption.who.empty()) {
-        addText(fonts,
-                {.x = margin, .width = barWidth - 2 * margin, .height = 80, .size = 12, .align = TextAlign::center},
+        addText(fonts, {.x = margin, .width = barWidth - margin, .height = 80, .size = 12, .align = TextAlign::center},
                 Reveal::atOnce);
     } else {
         add<Picture>("assets/images/hud/caption/" + caption.who + ".jpg", Box{10, 11, 54, 58});

@@ -32,7 +32,8 @@ class CityMap final : public PhoneScene {
         add<Sprite>(SpriteSheet{image("maps/icons/placemark_sheet.png"), 23, 9},
                     std::vector<FrameSequence>{{"default", {1, 2, 3}, 600}}, icon.position + Point{4, 38})
             ->play();
-        addPicture(image("maps/icons/your_location.png"), icon.box());
+        // It answers no touch, and keeps it from whatever lies under it.
+        add<ImageButton>(icon.box(), ButtonOptions{.image = image("maps/icons/your_location.png")});
     }
 
     void askToTravel(const Place& place) {

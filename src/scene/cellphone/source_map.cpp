@@ -47,12 +47,22 @@ private:
     }
 
     void onEnter() override {
-        timeline.every(blinkTime, [this] { _titleText->isVisible = !_titleText->isVisible; });
-        timeline.after(blinks * blinkTime, [this] {
-            _titleBar.remove();
-            _titleText.remove();
-            nextPlace(0);
-        });
+        _flips = 0;
+        _flickerTimer = timeline.every(blinkTime, [this] { blink(); });
+    }
+
+    void onExit() override {
+        _placeMarker.remove();
+        _placeNote.remove();
+    }
+
+    void blink() {
+        _titleText->isVisible = !_titleText->isVisible;
+        if (++_flips < blinks) return;
+        _flickerTimer.cancel();
+        _titleBar.remove();
+        _titleText.remove();
+        nextPlace(0);
     }
 
     void nextPlace(size_t index) {
@@ -95,6 +105,8 @@ private:
     Ref<Picture> _crossHair;
     Ref<Picture> _placeMarker;
     Ref<DisplayGroup> _placeNote;
+    Timer _flickerTimer;
+    int _flips = 0;
 };
 
 const RegisterScene<TrackingMap> registered{"scene.cellphone.source_map"};

@@ -35,6 +35,10 @@ class DialogScene final : public Scene {
     }
 
     void onEnter() override { answer({}); }
+    void onExit() override {
+        _answerCaption.remove();
+        _questionCaption.remove();
+    }
     void onDidExit() override { game.chat.dismissDialog(_dialog->name()); }
 
     void say(Ref<Caption>& caption, const CaptionBoxOptions& voice, Lines lines, const Action& onFinished) {
@@ -50,6 +54,7 @@ class DialogScene final : public Scene {
 
     void answer(const AskResult& result) {
         const Lines& lines = result.response.empty() ? _dialog->getActivePassageText() : result.response;
+        if (_answerCaption) _answerCaption->hideAndDestroy();
         say(_answerCaption, {.who = _dialog->character}, lines, [this, result] {
             if (!result.onResponded()) refreshQuestions();
         });
@@ -60,15 +65,33 @@ class DialogScene final : public Scene {
         _list->clearChildren();
         Box box = firstButton;
         for (const Question& question : _dialog->getActiveQuestions()) {
-            _list->insert(game.ui.newLabelButton(box, question.shortText, [this, question] { select(question); }));
+            addButton(box, question);
             box.y += buttonStep;
         }
-        if (!_list->children().empty()) _panelFade = timeline.tween(_panel, {.alpha = 1, .time = panelFadeTime});
+        _panelFade.cancel();
+        if (_list->children().empty()) {
+            _panel->alpha = 0;
+        } else {
+            _panelFade = timeline.tween(_panel, {.alpha = 1, .time = panelFadeTime});
+        }
+    }
+
+    void addButton(const Box& box, const Question& question) {
+        static constexpr Color pressedLabel{120 / 255.0, 53 / 255.0, 128 / 255.0};
+        const std::string& label =
+            question.shortText.empty() && !question.text.empty() ? question.text.front() : question.shortText;
+        _list->add<ImageButton>(box, ButtonOptions{.image = "assets/images/dialog/questions_button.png",
+                                                   .pressedImage = "assets/images/dialog/questions_button_hover.png",
+                                                   .label = label,
+                                                   .labelStyle = {game.fonts.getFontBySetName("Standard"), 10},
+                                                   .pressedLabelColor = pressedLabel,
+                                                   .releaseAction = [this, question] { select(question); }});
     }
 
     void select(const Question& question) {
         const auto speak = [this, question] {
-            say(_questionCaption, {.who = "divavo", .position = game.device.onScreen(0, questionTop)}, question.text,
+            const Lines& spoken = question.text.empty() ? Lines{question.shortText} : question.text;
+            say(_questionCaption, {.who = "divavo", .position = game.device.onScreen(0, questionTop)}, spoken,
                 [this, question] { answer(_dialog->askQuestion(question)); });
         };
         _panelFade.cancel();

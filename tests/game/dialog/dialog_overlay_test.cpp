@@ -88,8 +88,26 @@ TEST_F(DialogOverlayTest, AScriptThatTakesOverIsNotOfferedQuestionsAgain) {
 }
 
 TEST_F(DialogOverlayTest, TheDialogSceneMovesOnByItself) {
+    const auto labelColour = [this] {
+        std::optional<Color> colour;
+        const std::function<void(const platform::DisplayObject&)> look = [&](const platform::DisplayObject& object) {
+            const auto* button = dynamic_cast<const platform::ImageButton*>(&object);
+            if (button && button->label() && button->label()->text() == "Neither are you.")
+                colour = button->label()->color;
+            for (const auto& child : object.children()) look(*child);
+        };
+        look(*driver.platform().display.stageRoot);
+        return colour.value();
+    };
     game().flow.gotoDialog("pellam");
-    player.touchText("Neither are you.");
+    player.waitUntil([&] { return player.findText("Neither are you.").has_value(); }, "the question");
+    const Point button = player.findText("Neither are you.")->center();
+    player.down(button);
+    EXPECT_EQ(labelColour(), (Color{120 / 255.0, 53 / 255.0, 128 / 255.0})) << "pressed";
+    player.move(button + Point{0, 40});
+    EXPECT_EQ(labelColour(), white) << "left";
+    player.move(button);
+    player.up();
     player.waitUntil([&] { return game().chat.isQuestionAsked("pellam", "Neither are you."); }, "the answer");
     player.pressBack();
     EXPECT_EQ(player.scene(), home);

@@ -13,8 +13,8 @@ struct CaptionBoxTest : testing::Test, TestPlatform {
     Fonts fonts{platform.display, platform.deviceInfo};
     int completions = 0;
 
-    template <class Kind>
-    platform::Ref<Kind> show(CaptionBoxOptions options) {
+    template <class Kind, class Shown = Kind>
+    platform::Ref<Shown> show(CaptionBoxOptions options) {
         options.onFullText = [this] { ++completions; };
         const auto box = stage.add<Kind>(fonts, options);
         box->show();
@@ -71,6 +71,33 @@ TEST_F(CaptionBoxTest, TheInnerGameWritesLetterByLetterAndNeverShowsHalfABreak) 
     box->setFullText();
     EXPECT_FALSE(box->isScrollingText());
     EXPECT_EQ(textOn(platform), "Hi there");
+}
+
+TEST_F(CaptionBoxTest, EachKindKeepsItsTextInItsOwnColumn) {
+    using Make = platform::Ref<CaptionBox> (CaptionBoxTest::*)(CaptionBoxOptions);
+    struct Column {
+        const char* kind;
+        Make make;
+        std::string who;
+        double left;
+        double width;
+    };
+    const double bar = platform.display.contentArea.width;
+    for (const auto& [kind, make, who, left, width] : {
+             Column{"remark", &CaptionBoxTest::show<Caption, CaptionBox>, "", 20, bar - 20},
+             {"speaker's line", &CaptionBoxTest::show<Caption, CaptionBox>, "zevedo", 69, bar - 74},
+             {"inner game line", &CaptionBoxTest::show<InnerGameCaption, CaptionBox>, "", 20, 430},
+             {"inner game line with a face", &CaptionBoxTest::show<InnerGameCaption, CaptionBox>,
+              "assets/images/game/pellam.png", 105, 360},
+             {"instruction", &CaptionBoxTest::show<InnerGameInstruction, CaptionBox>, "", 20, 330},
+         }) {
+        const auto box = (this->*make)({.text = "Words", .who = who});
+        wait(200);
+        box->setFullText();
+        const platform::Box text = shownTexts(platform.display).at(0).box;
+        EXPECT_EQ(std::pair(text.x - box->stageBounds().x, text.width), std::pair(left, width)) << kind;
+        box.remove();
+    }
 }
 
 TEST_F(CaptionBoxTest, ALongerTextStartsHigherInTheBar) {

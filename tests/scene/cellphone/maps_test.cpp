@@ -40,6 +40,28 @@ TEST_F(CityMap, OffersOnlyTheChaptersPlacesAndHome) {
     EXPECT_EQ(driver.missing(), std::set<std::string>{});
 }
 
+TEST_F(CityMap, TheOwnPlacesMarkerKeepsItsTouchAndOffersNothing) {
+    openApp(player, "maps");
+    player.settle();
+    std::vector<Point> fellThrough;
+    const auto under = Ref<platform::Rect>::make(driver.platform().display, Device::canvas, Color{0, 0, 0, 0});
+    under->hitTestable = true;
+    under->onTouch([&](const TouchEvent& event) {
+        if (event.isUp()) fellThrough.push_back(event.position);
+        return true;
+    });
+    driver.platform().display.stageRoot->insert(under, 0);
+
+    const Point office = game().maps.getPlace("office")->icon.box().center();
+    const Point bareMap{285, 140};
+    for (const Point at : {office, bareMap}) player.tap(at);
+    player.wait(600);
+    EXPECT_EQ(player.scene(), "cellphone.maps");
+    EXPECT_FALSE(player.findText("I don't need to go back there."));
+    EXPECT_EQ(fellThrough, std::vector<Point>{bareMap});
+    under.remove();
+}
+
 TEST_F(CityMap, ShowsAPlaceOnlyOnceItIsLearntAndLearnsItBeforeItsNotice) {
     game().edit().currentChapter = Chapter::chapter2;
     EXPECT_FALSE(offersTaxi("studio"));
