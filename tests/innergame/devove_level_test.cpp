@@ -131,7 +131,7 @@ TEST_F(DevoveLevelTest, TheMaskedManIsOneManWhoRunsFromTheCorridorAndLaterFromTh
     EXPECT_EQ(inner->dialog(), "") << "the A button is deaf until the next conversation";
 }
 
-TEST_F(DevoveLevelTest, SixSoldiersAndTheMaskedManFightUnseenAndWalkAwayStillInTheWay) {
+TEST_F(DevoveLevelTest, SixSoldiersAndTheMaskedManFightUnseenAndWalkAway) {
     startOn("prison_2");
     const auto soldiers = inner->actors("soldier");
     ASSERT_EQ(soldiers.size(), 6U);
@@ -147,12 +147,15 @@ TEST_F(DevoveLevelTest, SixSoldiersAndTheMaskedManFightUnseenAndWalkAwayStillInT
     EXPECT_EQ(inner->actors("TombB").size(), 9U);
     const auto maskedMan = inner->actors("maskedMan").at(0);
     EXPECT_EQ(maskedMan->alpha, 0);
-    player->wait(11000);
-    EXPECT_EQ(maskedMan->tile().y, 37);
-    for (size_t each = 0; each < soldiers.size(); ++each) {
-        EXPECT_EQ(soldiers[each]->alpha, 0);
-        EXPECT_EQ(soldiers[each]->tile(), starts[each] + Point(0, 20));
+    // A soldier takes half a second a step.
+    for (const int steps : {18, 20}) {
+        player->wait(steps == 18 ? 9000 : 2000);
+        for (size_t each = 0; each < soldiers.size(); ++each) {
+            EXPECT_EQ(soldiers[each]->alpha, 0);
+            EXPECT_EQ(soldiers[each]->tile(), starts[each] + Point(0, steps)) << each;
+        }
     }
+    EXPECT_EQ(maskedMan->tile().y, 37);
 }
 
 TEST_F(DevoveLevelTest, AnArrestInThePrisonCostsTheMasterAchievementAndTheFightIsStillOn) {

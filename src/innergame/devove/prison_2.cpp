@@ -39,7 +39,12 @@ class SecondPrison final : public PursuitMap {
                              .timeIdle = 500,
                              .event = true});
         const auto soldier = [this](const char* url, Tile tile) {
-            return newNPC({.myName = "soldier", .url = url, .tile = tile, .sequence = facingUp, .timeAnimation = 800});
+            return newNPC({.myName = "soldier",
+                           .url = url,
+                           .tile = tile,
+                           .sequence = facingUp,
+                           .timeAnimation = 800,
+                           .speed = 500});
         };
         _soldiers = {soldier("soldier1.png", {23, 20}), soldier("soldier2.png", {19, 20}),
                      soldier("soldier3.png", {22, 22}), soldier("soldier4.png", {20, 22}),
