@@ -10,8 +10,7 @@ namespace {
 
 TEST(LapCounter, CountsGatesPassedInOrderWhateverTheWayBetween) {
     // c is a corner of the ring, beside no gate.
-    const std::map<char, Point> gates{
-        {'S', {0, 1}}, {'E', {2, 0}}, {'N', {0, -3}}, {'W', {-2, 0}}, {'c', {2, 2}}};
+    const std::map<char, Point> gates{{'S', {0, 1}}, {'E', {2, 0}}, {'N', {0, -3}}, {'W', {-2, 0}}, {'c', {2, 2}}};
     const std::vector<std::pair<std::string, int>> walks{
         {"S", 0},
         {"SS", 0},

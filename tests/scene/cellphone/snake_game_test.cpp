@@ -99,7 +99,8 @@ struct PieceSize {
     double extraHeight;
 };
 
-void forEachShown(const platform::DisplayObject& object, const std::function<void(const platform::DisplayObject&)>& visit) {
+void forEachShown(const platform::DisplayObject& object,
+                  const std::function<void(const platform::DisplayObject&)>& visit) {
     if (!object.isVisible || object.alpha <= 0) return;
     visit(object);
     for (const auto& child : object.children()) forEachShown(*child, visit);
@@ -136,13 +137,13 @@ TEST_F(SnakeScreen, DrawsEveryPieceAndWallCellAtItsSizeAgainstTheCell) {
     player.tap(grid.centerOf({19, 10}));
     player.wait(400);
     look();
-    expectSizes({{"snake/head.png", 3, 5},
-                 {"snake/body.png", 0, 9},
-                 {"snake/body_turn.png", 0, 2},
-                 {"snake/tail.png", -3, 0}});
+    expectSizes(
+        {{"snake/head.png", 3, 5}, {"snake/body.png", 0, 9}, {"snake/body_turn.png", 0, 2}, {"snake/tail.png", -3, 0}});
     int fruitKinds = 0;
     for (const char* file : {"fruits/lemon.png", "fruits/cherry.png", "fruits/blueberry.png"}) {
-        if (seen.contains(file) && ++fruitKinds) expectSizes({{file, 0, 0}});
+        if (!seen.contains(file)) continue;
+        ++fruitKinds;
+        expectSizes({{file, 0, 0}});
     }
     EXPECT_GT(fruitKinds, 0);
 
@@ -163,7 +164,8 @@ TEST_F(SnakeScreen, DrawsEveryPieceAndWallCellAtItsSizeAgainstTheCell) {
     player.waitUntil(
         [&] {
             look();
-            return seen.contains("snake/head2.png") && seen.contains("snake/blast1.png") && seen.contains("snake/blast2.png");
+            return seen.contains("snake/head2.png") && seen.contains("snake/blast1.png") &&
+                   seen.contains("snake/blast2.png");
         },
         "the crash");
     expectSizes({{"snake/head2.png", 3, 5}, {"snake/blast1.png", -3, 9}, {"snake/blast2.png", -3, 9}});

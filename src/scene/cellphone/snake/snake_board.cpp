@@ -60,8 +60,7 @@ void SnakeBoard::drawSnake(const SnakeGame& game) {
     // The old pieces go last, so that their pictures stay loaded.
     const auto oldPieces = std::exchange(_pieces, add<DisplayGroup>());
     for (const auto& fruit : game.fruits())
-        if (fruit.cell)
-            addPiece({fruitFiles.at(static_cast<size_t>(fruit.kind)), {}}, _grid.centerOf(*fruit.cell));
+        if (fruit.cell) addPiece({fruitFiles.at(static_cast<size_t>(fruit.kind)), {}}, _grid.centerOf(*fruit.cell));
     _segments.clear();
     for (size_t index = game.snake().size(); index-- > 0;) _segments.push_back(addSegment(game, index));
     _isTailMirrored = !_isTailMirrored;
