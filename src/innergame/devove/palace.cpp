@@ -109,9 +109,10 @@ class Palace final : public PursuitMap {
         }
     }
 
-    /// Last the run: a hero who has to try again is spared the first scene.
+    // These two last the run: a hero who has to try again is spared the first scene.
     bool _isIntruderOneSeen = false;
     bool _isIntruderOneFinished = false;
+    // The second scene plays again at every load.
     bool _isIntruderTwoSeen = false;
     bool _isIntruderTwoWalking = false;
     Ref<NPC> _maskedMan;

@@ -103,7 +103,7 @@ class SecondPrison final : public PursuitMap {
                 engine.addMapSprite<Blocker>(Actor::npcName, Tile{column, row})->myName = "TombB";
             }
         }
-        const auto sendAway = [this](const Ref<NPC>& fighter) {
+        const auto sendAway = [](const Ref<NPC>& fighter) {
             fighter->alpha = 0;
             fighter->move(fighter->tile() + outOfTheWay);
         };
