@@ -38,6 +38,7 @@ void InnerGameDialogs::close() {
     _touchScreen.remove();
     _currentName.clear();
     _lines = nullptr;
+    _isMarkedBusy = false;
 }
 
 void InnerGameDialogs::showNextLine() {

@@ -52,6 +52,10 @@ public:
     void close();
 
     bool isActive() const { return _lines != nullptr; }
+    /// The A button talks to nobody from now until the next conversation has been opened and closed.
+    void markBusy() { _isMarkedBusy = true; }
+    /// Whether the A button is ignored.
+    bool isBusy() const { return isActive() || _isMarkedBusy; }
     /// Empty while none is open.
     const std::string& currentName() const { return _currentName; }
 
@@ -65,6 +69,7 @@ private:
     std::string _currentName;
     const std::vector<InnerGameDialogLine>* _lines = nullptr;
     int _linesShown = 0;
+    bool _isMarkedBusy = false;
     Ref<InnerGameCaption> _box;
     Ref<Rect> _touchScreen;
 };

@@ -150,7 +150,7 @@ void InnerGameManager::savePlayerPosition() {
 }
 
 void InnerGameManager::onObjectTouch(Actor& object) {
-    if (dialogs.isActive()) return;
+    if (dialogs.isBusy()) return;
     dialogs.show(object.myName);
     _currentMap->events(object);
 }

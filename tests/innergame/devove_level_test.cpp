@@ -101,11 +101,61 @@ TEST_F(DevoveLevelTest, AGuardArrestsTheHeroAndThePalaceStartsAgainWithoutTheFir
     tryAgain();
     EXPECT_EQ(inner->hero()->tile(), arrival);
     EXPECT_EQ(inner->dialog(), "guardsIntro");
-    EXPECT_EQ(inner->actors("maskedMan").size(), 1U);
+    const auto maskedMen = inner->actors("maskedMan");
+    ASSERT_EQ(maskedMen.size(), 1U);
+    EXPECT_EQ(maskedMen[0]->tile(), Tile(9, 29)) << "waiting in the library";
+    EXPECT_EQ(maskedMen[0]->alpha, 1);
 
     walkthrough::sneakThroughGallery(*player);
     inner->walkTo({26, 12});
     waitForDialog("guards");
+}
+
+TEST_F(DevoveLevelTest, TheMaskedManIsOneManWhoRunsFromTheCorridorAndLaterFromTheLibrary) {
+    startOn("palace");
+    const auto maskedMen = inner->actors("maskedMan");
+    ASSERT_EQ(maskedMen.size(), 1U);
+    const auto maskedMan = maskedMen[0];
+    EXPECT_EQ(maskedMan->tile(), Tile(26, 13));
+    walkthrough::sneakThroughGallery(*player);
+    EXPECT_EQ(maskedMan->tile(), Tile(9, 30));
+    EXPECT_EQ(maskedMan->alpha, 0);
+
+    startOn("palace");
+    walkthrough::crossPalace(*player);
+    ASSERT_EQ(inner->actors("maskedMan").size(), 1U);
+    EXPECT_EQ(inner->actors("maskedMan")[0]->tile(), Tile(9, 80));
+    EXPECT_EQ(inner->actors("maskedMan")[0]->alpha, 0);
+    ASSERT_TRUE(inner->use("globe"));
+    player->wait(1000);
+    EXPECT_EQ(inner->dialog(), "") << "the A button is deaf until the next conversation";
+}
+
+TEST_F(DevoveLevelTest, SixSoldiersAndTheMaskedManFightUnseenAndWalkAway) {
+    startOn("prison_2");
+    const auto soldiers = inner->actors("soldier");
+    ASSERT_EQ(soldiers.size(), 6U);
+    std::vector<Tile> starts;
+    for (const auto& soldier : soldiers) {
+        EXPECT_EQ(soldier->alpha, 1);
+        starts.push_back(soldier->tile());
+    }
+    EXPECT_EQ(std::ranges::count(starts, Tile(21, 21)), 2);
+    EXPECT_TRUE(inner->actors("TombB").empty());
+
+    readAll();
+    EXPECT_EQ(inner->actors("TombB").size(), 9U);
+    const auto maskedMan = inner->actors("maskedMan").at(0);
+    EXPECT_EQ(maskedMan->alpha, 0);
+    // A soldier takes half a second a step.
+    for (const int steps : {18, 20}) {
+        player->wait(steps == 18 ? 9000 : 2000);
+        for (size_t each = 0; each < soldiers.size(); ++each) {
+            EXPECT_EQ(soldiers[each]->alpha, 0);
+            EXPECT_EQ(soldiers[each]->tile(), starts[each] + Point(0, steps)) << each;
+        }
+    }
+    EXPECT_EQ(maskedMan->tile().y, 37);
 }
 
 TEST_F(DevoveLevelTest, AnArrestInThePrisonCostsTheMasterAchievementAndTheFightIsStillOn) {
@@ -117,6 +167,8 @@ TEST_F(DevoveLevelTest, AnArrestInThePrisonCostsTheMasterAchievementAndTheFightI
     tryAgain();
     EXPECT_EQ(inner->dialog(), "");
     EXPECT_EQ(inner->actors("fightCloud").size(), 1U);
+    EXPECT_EQ(inner->actors("soldier").size(), 6U);
+    for (const auto& hidden : inner->actors("soldier")) EXPECT_EQ(hidden->alpha, 0);
     EXPECT_FALSE(inner->findWay([](Tile tile) { return tile.y > 18; })) << "a way through the fight";
 
     walkthrough::crossPrison(*player);

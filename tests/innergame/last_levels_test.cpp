@@ -8,11 +8,29 @@
 namespace nightfolio {
 namespace {
 
-TEST(LapCounter, CountsWholeLapsAndTheirDirection) {
-    const std::map<char, Point> gates{{'S', {0, 1}}, {'E', {2, 0}}, {'N', {0, -3}}, {'W', {-2, 0}}};
+TEST(LapCounter, CountsGatesPassedInOrderWhateverTheWayBetween) {
+    // c is a corner of the ring, beside no gate.
+    const std::map<char, Point> gates{{'S', {0, 1}}, {'E', {2, 0}}, {'N', {0, -3}}, {'W', {-2, 0}}, {'c', {2, 2}}};
     const std::vector<std::pair<std::string, int>> walks{
-        {"S", 0},     {"SENW", 0},     {"SENWS", 1},   {"SWNES", -1},   {"SENWSENWSWNES", 1},
-        {"SENES", 0}, {"SESWSESW", 0}, {"SENENWS", 1}, {"SESWNES", -1}, {"SENESWNES", -1},
+        {"S", 0},
+        {"SS", 0},
+        {"SENW", 0},
+        {"SENWS", 1},
+        {"SWNES", -1},
+        {"ScEcNcWcS", 1},
+        {"SENWSENWSENWS", 3},
+        {"SWNESWNESWNES", -3},
+        {"SENWSENWSWNES", 1},
+        // Turning back before the far side counts nothing, and the lap goes on where it was.
+        {"SENES", 0},
+        {"SENESWS", 1},
+        {"SENESWNES", 1},
+        {"SESWSESW", 0},
+        {"SESWNES", 0},
+        {"SESWNEWS", 1},
+        {"SENENWS", 1},
+        // The south gate is passed only once the far side has been.
+        {"SENSWS", 1},
     };
     for (const auto& [walk, laps] : walks) {
         innergame::LapCounter counter;

@@ -7,6 +7,9 @@ namespace {
 
 constexpr Tile inTheCorridor{26, 13};
 constexpr Tile inTheLibrary{9, 29};
+/// Out of sight after his first run, and off the map after his second.
+constexpr Tile pastTheCorridor{9, 30};
+constexpr Tile pastTheLibrary{9, 80};
 constexpr double panOutTime = 2000;
 constexpr double runDelay = 2100;
 constexpr double panBackTime = 1000;
@@ -21,11 +24,27 @@ class Palace final : public PursuitMap {
         iObjectsSetup();
         iPortalSetup();
         musicFadeIn(chaseMusic);
+        _isIntruderTwoSeen = _isIntruderTwoWalking = false;
         setArrest("guards", facingDown);
+        _maskedMan = newNPC({.myName = "maskedMan",
+                             .url = "masked_man.png",
+                             .tile = _isIntruderOneSeen ? inTheLibrary : inTheCorridor,
+                             .speed = 150});
         addSoliders();
-        if (!_isIntruderOneSeen) _corridorIntruder = addMaskedMan(inTheCorridor);
-        _libraryIntruder = addMaskedMan(inTheLibrary);
-        _isIntruderTwoSeen = false;
+        afterDialog("realIntruder", [this] {
+            engine.panCameraTo({26, 14}, panOutTime);
+            timeline.after(runDelay, [this] {
+                _maskedMan->move({26, 25});
+                _throneGuard->setEventToNil();
+            });
+        });
+        afterDialog("realIntruder2", [this] {
+            engine.panCameraTo({10, 27}, panOutTime);
+            timeline.after(runDelay, [this] {
+                _maskedMan->move({9.5, 24});
+                _isIntruderTwoWalking = true;
+            });
+        });
         dialogs.show("guardsIntro");
         timeline.everyFrame([this] { onUpdate(); });
     }
@@ -41,37 +60,40 @@ class Palace final : public PursuitMap {
         addGuard({"soldier1.png", {26, 27}, {26, 20}});
     }
 
-    Ref<NPC> addMaskedMan(Tile tile) {
-        return newNPC({.myName = "maskedMan", .url = "masked_man.png", .tile = tile, .speed = 150});
-    }
-
     void onUpdate() {
         const auto [x, y] = player->tile();
         if (!_isIntruderTwoSeen && y >= 26 && x <= 18) {
             _isIntruderTwoSeen = true;
-            showIntruder(_libraryIntruder, "realIntruder2", {10, 27}, {9.5, 26});
+            player->disableDpad();
+            _maskedMan->stopnpc();
+            _maskedMan->placeAt(inTheLibrary);
+            _maskedMan->alpha = 1;
+            dialogs.show("realIntruder2");
+        }
+        if (_isIntruderTwoWalking && _maskedMan->tile().y <= 26) {
+            _isIntruderTwoWalking = false;
+            vanish(pastTheLibrary);
         }
         if (!_isIntruderOneSeen && y >= 12 && y < 15 && x <= 37) {
             _isIntruderOneSeen = true;
-            showIntruder(_corridorIntruder, "realIntruder", {26, 14}, {26, 25});
+            player->disableDpad();
+            dialogs.show("realIntruder");
+        }
+        // Also on the first frame after an arrest that came before he was gone.
+        if (_isIntruderOneSeen && !_isIntruderOneFinished && _maskedMan->tile().y >= 25) {
+            _isIntruderOneFinished = true;
+            vanish(pastTheCorridor);
         }
     }
 
-    /// The hero stands and watches while the masked man runs to `goal` and is gone.
-    void showIntruder(const Ref<NPC>& intruder, const std::string& dialog, Tile view, Tile goal) {
-        const Action vanish = [=, this] {
-            intruder.remove();
-            engine.panCameraTo(player, panBackTime, [this] { player->enableDpad(); });
-        };
-        afterDialog(dialog, [=, this] {
-            engine.panCameraTo(view, panOutTime);
-            timeline.after(runDelay, [=, this] {
-                intruder->move(goal, vanish);
-                _throneGuard->setEventToNil();
-            });
-        });
-        player->disableDpad();
-        dialogs.show(dialog);
+    /// The camera comes back to the hero, who may walk on once it is there, but finds nobody to talk to.
+    void vanish(Tile hidingPlace) {
+        engine.panCameraTo(player, panBackTime, [this] { player->enableDpad(); });
+        _maskedMan->stopnpc();
+        _maskedMan->placeAt(hidingPlace);
+        _maskedMan->alpha = 0;
+        dialogs.markBusy();
+        _throneGuard->setEventToNil();
     }
 
     void portal(const std::string& name) override {
@@ -87,11 +109,13 @@ class Palace final : public PursuitMap {
         }
     }
 
-    /// Lasts the run: a hero who has to try again is spared the first scene.
+    // These two last the run: a hero who has to try again is spared the first scene.
     bool _isIntruderOneSeen = false;
+    bool _isIntruderOneFinished = false;
+    // The second scene plays again at every load.
     bool _isIntruderTwoSeen = false;
-    Ref<NPC> _corridorIntruder;
-    Ref<NPC> _libraryIntruder;
+    bool _isIntruderTwoWalking = false;
+    Ref<NPC> _maskedMan;
     Ref<NPC> _throneGuard;
 };
 

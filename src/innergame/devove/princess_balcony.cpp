@@ -29,7 +29,8 @@ class PrincessBalcony final : public InnerGameMap {
                                       .tile = atTheRail,
                                       .sequence = facingUp,
                                       .timeAnimation = 500,
-                                      .speed = 1000});
+                                      .speed = 1000,
+                                      .timeIdle = 500});
         musicFadeIn("assets/sounds/innergame/wind.mp3");
         afterDialog("PB_Phase1", [=, this] {
             game.edit<DevoveLevel>().princessDialogBalcony = true;
@@ -41,7 +42,9 @@ class PrincessBalcony final : public InnerGameMap {
         dialogs.show("PB_Phase1");
     }
 
-    void portal(const std::string&) override { manager.loadNewMap("palace", facingDown); }
+    void portal(const std::string& name) override {
+        if (name == "PortalPrincessRoom") manager.loadNewMap("palace", facingDown);
+    }
 
     void destroyMap(const std::string& nextName) override {
         const Channel alarm = std::exchange(_alarm, {});

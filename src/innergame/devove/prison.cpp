@@ -31,7 +31,8 @@ class Prison final : public InnerGameMap {
                                   .tile = {32, 5},
                                   .sequence = facingRight,
                                   .timeAnimation = 500,
-                                  .speed = 1000});
+                                  .speed = 1000,
+                                  .timeIdle = 500});
         const auto paceAfter = [&](const std::string& ended, Tile goal, const std::string& next) {
             afterDialog(ended, [=, this] {
                 king->move(goal);
@@ -51,7 +52,9 @@ class Prison final : public InnerGameMap {
         afterDialog("kingD6", [this] { manager.loadNewMap("prison_2", facingLeft); });
     }
 
-    void portal(const std::string&) override { manager.loadNewMap("palace", facingDown); }
+    void portal(const std::string& name) override {
+        if (name == "nil") manager.loadNewMap("palace", facingDown);
+    }
 
     FrameTick _untilMet;
 };

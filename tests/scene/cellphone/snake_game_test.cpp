@@ -4,6 +4,9 @@
 
 #include <set>
 
+#include "platform/display/picture.h"
+#include "scene/cellphone/phone_fixture.h"
+#include "scene/cellphone/snake/snake_board.h"
 #include "walkthrough/snake_pilot.h"
 
 namespace nightfolio {
@@ -87,6 +90,85 @@ TEST(SnakeGame, InsideTheStoryWindowTheOrderCanBeEatenSoonAfterTheNinthFruit) {
         EXPECT_EQ(outcome, Outcome::sourceActivated);
         EXPECT_GE(game.eatenCount(), 9);
     }
+}
+
+/// Every piece is as wide and high as a cell, give or take these units.
+struct PieceSize {
+    std::string file;
+    double extraWidth;
+    double extraHeight;
+};
+
+void forEachShown(const platform::DisplayObject& object,
+                  const std::function<void(const platform::DisplayObject&)>& visit) {
+    if (!object.isVisible || object.alpha <= 0) return;
+    visit(object);
+    for (const auto& child : object.children()) forEachShown(*child, visit);
+}
+
+class SnakeScreen : public WithPhone {
+protected:
+    /// The pieces seen so far, by file, each with its sides' lengths in either order.
+    void look() {
+        constexpr std::string_view folder = "assets/images/snake/";
+        for (const auto& [path, box] : driver.pictures()) {
+            if (!path.starts_with(folder)) continue;
+            seen[path.substr(folder.size())].insert({std::min(box.width, box.height), std::max(box.width, box.height)});
+        }
+    }
+    void expectSizes(const std::vector<PieceSize>& table) {
+        for (const auto& [file, extraWidth, extraHeight] : table) {
+            const double width = grid.brickWidth + extraWidth, height = grid.brickHeight + extraHeight;
+            ASSERT_TRUE(seen.contains(file)) << file;
+            for (const auto& [shorter, longer] : seen.at(file)) {
+                EXPECT_NEAR(shorter, std::min(width, height), 0.01) << file;
+                EXPECT_NEAR(longer, std::max(width, height), 0.01) << file;
+            }
+        }
+    }
+
+    const SnakeGrid grid{game().device.screen};
+    std::map<std::string, std::set<std::pair<double, double>>> seen;
+};
+
+TEST_F(SnakeScreen, DrawsEveryPieceAndWallCellAtItsSizeAgainstTheCell) {
+    openApp(player, "snake");
+    // Up at the next tick, so that a corner shows after it.
+    player.tap(grid.centerOf({19, 10}));
+    player.wait(400);
+    look();
+    expectSizes(
+        {{"snake/head.png", 3, 5}, {"snake/body.png", 0, 9}, {"snake/body_turn.png", 0, 2}, {"snake/tail.png", -3, 0}});
+    int fruitKinds = 0;
+    for (const char* file : {"fruits/lemon.png", "fruits/cherry.png", "fruits/blueberry.png"}) {
+        if (!seen.contains(file)) continue;
+        ++fruitKinds;
+        expectSizes({{file, 0, 0}});
+    }
+    EXPECT_GT(fruitKinds, 0);
+
+    std::vector<platform::Box> wallCells;
+    forEachShown(*driver.platform().display.stageRoot, [&](const platform::DisplayObject& object) {
+        const auto* rect = dynamic_cast<const platform::Rect*>(&object);
+        if (rect && rect->color == platform::Color{244 / 255.0, 40 / 255.0, 54 / 255.0}) {
+            wallCells.push_back(rect->stageBounds());
+        }
+    });
+    EXPECT_EQ(wallCells.size(), 2 * 28 + 2 * 20);
+    const auto isBrick = [&](const platform::Box& box) {
+        return std::abs(box.width - grid.brickWidth) < 0.01 && std::abs(box.height - grid.brickHeight) < 0.01;
+    };
+    EXPECT_TRUE(std::ranges::all_of(wallCells, isBrick));
+
+    seen.clear();
+    player.waitUntil(
+        [&] {
+            look();
+            return seen.contains("snake/head2.png") && seen.contains("snake/blast1.png") &&
+                   seen.contains("snake/blast2.png");
+        },
+        "the crash");
+    expectSizes({{"snake/head2.png", 3, 5}, {"snake/blast1.png", -3, 9}, {"snake/blast2.png", -3, 9}});
 }
 
 }

@@ -8,13 +8,9 @@ namespace {
 
 constexpr double marginShare = 0.12;
 constexpr Color wallColor{244 / 255.0, 40 / 255.0, 54 / 255.0};
-constexpr Color mortarColor{0.42, 0.06, 0.1};
-constexpr double mortarWidth = 0.5;
 
 constexpr Point headOverhang{3, 5};
 constexpr Point blastOverhang{-3, 9};
-/// A fruit no larger than its cell is too small to be told from the others.
-constexpr Point fruitOverhang{6, 7};
 constexpr std::array fruitFiles{"fruits/lemon.png", "fruits/cherry.png", "fruits/blueberry.png"};
 constexpr std::array blastFiles{"snake/blast1.png", "snake/blast2.png"};
 constexpr int longestFuse = 1000;
@@ -55,9 +51,7 @@ void SnakeBoard::drawWalls() {
     for (int y = 0; y < SnakeGame::verBrickCount; ++y) {
         for (int x = 0; x < SnakeGame::horBrickCount; ++x) {
             if (!SnakeGame::isWall({x, y})) continue;
-            const Box brick = Box::around(_grid.centerOf({x, y}), _grid.brickWidth, _grid.brickHeight);
-            add<Rect>(brick.grown(mortarWidth), mortarColor);
-            add<Rect>(brick.grown(-mortarWidth), wallColor);
+            add<Rect>(Box::around(_grid.centerOf({x, y}), _grid.brickWidth, _grid.brickHeight), wallColor);
         }
     }
 }
@@ -66,8 +60,7 @@ void SnakeBoard::drawSnake(const SnakeGame& game) {
     // The old pieces go last, so that their pictures stay loaded.
     const auto oldPieces = std::exchange(_pieces, add<DisplayGroup>());
     for (const auto& fruit : game.fruits())
-        if (fruit.cell)
-            addPiece({fruitFiles.at(static_cast<size_t>(fruit.kind)), fruitOverhang}, _grid.centerOf(*fruit.cell));
+        if (fruit.cell) addPiece({fruitFiles.at(static_cast<size_t>(fruit.kind)), {}}, _grid.centerOf(*fruit.cell));
     _segments.clear();
     for (size_t index = game.snake().size(); index-- > 0;) _segments.push_back(addSegment(game, index));
     _isTailMirrored = !_isTailMirrored;
@@ -81,7 +74,7 @@ Ref<Picture> SnakeBoard::addSegment(const SnakeGame& game, size_t index) {
     if (index == 0) return addPiece({"snake/head.png", headOverhang}, center, facing(game.direction()));
 
     const Cell ahead = snake[index - 1] - snake[index];
-    if (index == snake.size() - 1) return addPiece({"snake/tail.png", {-2, 7}}, center, facing(ahead));
+    if (index == snake.size() - 1) return addPiece({"snake/tail.png", {-3, 0}}, center, facing(ahead));
 
     const Cell sides = ahead + snake[index + 1] - snake[index];
     if (sides == Cell{}) return addPiece({"snake/body.png", {0, 9}}, center, ahead.x != 0 ? 90 : 0);
