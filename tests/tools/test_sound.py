@@ -62,6 +62,13 @@ class SoundTest(ProjectTest):
                 self.assertAlmostEqual(20 * np.log10(np.abs(samples).max()), peak, delta=.1)
                 self.assertLess(len(samples), RATE / 2)
 
+    def test_a_one_shot_reaches_its_peak_and_anything_else_is_held_by_its_loudness(self):
+        # A steady tone is far louder for its peak than a knock: only a one-shot may be that loud.
+        for kind, peak in (('effect', -3), ('click', -12), ('sustained', -19), ('soft', -22)):
+            with self.subTest(kind):
+                self.cue(f'{kind} wav', 'i "Tone" 0 1 .5 1000')
+                self.assertAlmostEqual(20 * np.log10(np.abs(self.heard('a.wav')).max()), peak, delta=.3)
+
     def test_a_note_across_the_end_of_a_loop_plays_through_the_seam(self):
         self.cue('sustained loop=1', 'i "Tone" .7 .6 .5 221')
         samples = self.heard()
