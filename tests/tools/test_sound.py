@@ -5,6 +5,7 @@ import numpy as np
 
 from project import ProjectTest
 
+import loudness
 from job import ASSETS
 
 RATE = 44100
@@ -95,6 +96,35 @@ class SoundTest(ProjectTest):
         bus = self.assets / 'kit/sound/bus.inc'
         bus.write_text(bus.read_text().replace('seed 1947', 'seed 7'))
         self.assertFalse(np.array_equal(self.heard(), first))
+
+    def test_the_measure_finds_each_level_on_target_and_a_click_or_a_gap_at_a_seam(self):
+        for finish, events, lufs, peak in (('music loop=2', ['i "Tone" 0 2 .5 1000'], -20, None),
+                                           ('effect', ['i "Room" 0 3 .3 5000 .05', 'i "Knock" 1 1 1 7 900 9000 .5'],
+                                            None, -3)):
+            with self.subTest(finish):
+                self.cue(finish, *events)
+                self.assertEqual(self.build(), [])
+                found = loudness.measure(self.out / 'sounds/a.mp3', self.out, self.assets)
+                self.assertEqual(found.faults(), [])
+                if lufs:
+                    self.assertAlmostEqual(found.lufs, lufs, delta=.5)
+                    self.assertEqual(found.frames, 2 * RATE)
+                else:
+                    self.assertAlmostEqual(found.peak, peak, delta=.5)
+        frames = np.arange(RATE)
+
+        def loop(pitch, silent=0):
+            samples = np.repeat(.5 * np.sin(2 * np.pi * pitch * frames / RATE)[:, None], 2, axis=1)
+            samples[len(samples) - silent:] = 0
+            return samples
+
+        for name, samples, clicks, gap_ms in (('whole periods', loop(441), False, 0),
+                                              ('cut mid-period', loop(437.3), True, 0),
+                                              ('a silent end', loop(441, RATE // 50), False, 20)):
+            with self.subTest(name):
+                step, gap = loudness.seam(samples)
+                self.assertEqual(step > loudness.SEAM_STEP, clicks)
+                self.assertAlmostEqual(gap, gap_ms, delta=1)
 
     def test_a_bad_cue_is_refused_with_its_line(self):
         tone = 'i "Tone" 0 1 .5 440'

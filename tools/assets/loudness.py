@@ -5,7 +5,8 @@
     tools/assets/loudness.py --outliers build/release/assets  only the sounds that miss their target
 
 Loudness is sox's K-weighting stand-in and its overall RMS + 2.3, which holds for steady stereo. A loop is also
-checked at its seam: the step from its last frame to its first, and any gap. It exits with 1 if anything misses.
+checked at its seam: the step from its last frame to its first and, for music and ambience, any silence there. It
+exits with 1 if anything misses.
 """
 import argparse
 import ctypes
@@ -30,11 +31,14 @@ STEADY_STEREO = 2.3
 TOLERANCE = 1
 #: What is not a one-shot is held by its loudness, and the game hears none louder than this.
 SUSTAINED_LUFS = -18
-#: The step across a seam may be this many times the largest step in the 20 ms on either side of it.
+#: The step across a seam may be this many times the largest step in the 10 ms on either side of it.
 SEAM_STEP = 1.5
-#: A seam is a gap if the 40 ms around it are this many dB under the whole loop.
-SEAM_GAP_DB = 20
-SEAM_FRAMES = RATE // 50
+STEP_FRAMES = RATE // 100
+#: A frame is silent this many dB under the loop's RMS, and a bed's seam may be silent this long (a ring may pause
+#: there); half a second is looked at.
+GAP_DB = 60
+GAP_MS = 5
+GAP_FRAMES = RATE // 2
 
 
 @dataclass
@@ -47,7 +51,7 @@ class Measure:
     lufs: float
     peak: float
     seam_step: float | None = None
-    seam_db: float | None = None
+    seam_gap_ms: float | None = None
 
     def target(self):
         level = LEVELS[self.kind]
@@ -76,8 +80,8 @@ class Measure:
                 found.append(f'{self.frames - self.expected_frames:+d} frames')
             if self.seam_step > SEAM_STEP:
                 found.append('clicks at the seam')
-            if self.seam_db < -SEAM_GAP_DB:
-                found.append('gap at the seam')
+            if level.is_bed and self.seam_gap_ms > GAP_MS:
+                found.append(f'a gap of {self.seam_gap_ms:.0f} ms at the seam')
         return found
 
 
@@ -118,16 +122,19 @@ def loop_frames(source, finish):
 
 
 def seam(samples):
-    """The join of the end to the start: its step against the largest step near it, and its level against the loop's.
+    """The join of the end to the start: its step against the largest step near it, and how long it is silent.
 
-    A click is a step that stands out from its neighbours; a gap is a seam much quieter than the loop.
+    A click is a step that stands out from its neighbours; a gap is silence across the join.
     """
-    joined = np.concatenate([samples[-SEAM_FRAMES:], samples[:SEAM_FRAMES]])
-    steps = np.abs(np.diff(joined, axis=0)).max(axis=1)
-    across = steps[SEAM_FRAMES - 1]
-    nearby = np.delete(steps, SEAM_FRAMES - 1).max()
-    whole = np.sqrt(np.mean(samples ** 2)) + 1e-12
-    return across / (nearby + 1e-12), 20 * np.log10(np.sqrt(np.mean(joined ** 2)) / whole + 1e-12)
+    near = np.concatenate([samples[-STEP_FRAMES:], samples[:STEP_FRAMES]])
+    steps = np.abs(np.diff(near, axis=0)).max(axis=1)
+    step = steps[STEP_FRAMES - 1] / (np.delete(steps, STEP_FRAMES - 1).max() + 1e-12)
+    floor = np.sqrt(np.mean(samples ** 2)) * 10 ** (-GAP_DB / 20)
+    heard_before = np.flatnonzero(np.abs(samples[-GAP_FRAMES:]).max(axis=1) >= floor)
+    heard_after = np.flatnonzero(np.abs(samples[:GAP_FRAMES]).max(axis=1) >= floor)
+    silent = (GAP_FRAMES - 1 - heard_before[-1] if len(heard_before) else GAP_FRAMES) + \
+        (heard_after[0] if len(heard_after) else GAP_FRAMES)
+    return step, 1000 * silent / RATE
 
 
 def source_of(built, out, assets):
@@ -151,7 +158,7 @@ def measure(built, out, assets):
                     loop_frames(source, finish) if finish.loops else None, sox_loudness(samples),
                     20 * np.log10(np.abs(samples).max() + 1e-12))
     if finish.loops:
-        found.seam_step, found.seam_db = seam(samples)
+        found.seam_step, found.seam_gap_ms = seam(samples)
     return found
 
 
@@ -179,7 +186,7 @@ def main():
         faults = each.faults()
         if arguments.outliers and not faults:
             continue
-        seam_text = f'{each.seam_step:4.2f}x {each.seam_db:+5.1f} dB' if each.loops else ''
+        seam_text = f'step {each.seam_step:4.2f}, gap {each.seam_gap_ms:3.0f} ms' if each.loops else ''
         print(f'{each.file:58} {each.kind + (" loop" if each.loops else ""):10} {each.frames / RATE:7.2f} '
               f'{each.lufs:6.1f} {each.peak:6.1f}  {each.target():22} {seam_text:17} {", ".join(faults)}')
     print()
