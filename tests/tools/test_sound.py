@@ -5,7 +5,7 @@ import numpy as np
 
 from project import ProjectTest
 
-import loudness
+import loudness as meter
 from job import ASSETS
 
 RATE = 44100
@@ -104,7 +104,7 @@ class SoundTest(ProjectTest):
             with self.subTest(finish):
                 self.cue(finish, *events)
                 self.assertEqual(self.build(), [])
-                found = loudness.measure(self.out / 'sounds/a.mp3', self.out, self.assets)
+                found = meter.measure(self.out / 'sounds/a.mp3', self.out, self.assets)
                 self.assertEqual(found.faults(), [])
                 if lufs:
                     self.assertAlmostEqual(found.lufs, lufs, delta=.5)
@@ -122,8 +122,8 @@ class SoundTest(ProjectTest):
                                               ('cut mid-period', loop(437.3), True, 0),
                                               ('a silent end', loop(441, RATE // 50), False, 20)):
             with self.subTest(name):
-                step, gap = loudness.seam(samples)
-                self.assertEqual(step > loudness.SEAM_STEP, clicks)
+                step, gap = meter.seam(samples)
+                self.assertEqual(step > meter.SEAM_STEP, clicks)
                 self.assertAlmostEqual(gap, gap_ms, delta=1)
 
     def test_a_bad_cue_is_refused_with_its_line(self):
