@@ -8,9 +8,12 @@ install(FILES packaging/nightfolio.desktop DESTINATION share/applications)
 set(licences share/doc/nightfolio/licences)
 install(DIRECTORY assets/fonts/licences/ assets/kit/fonts/licences/ DESTINATION ${licences}/fonts)
 install(FILES assets/music/soundfont-licence.txt DESTINATION ${licences})
-foreach(package fonts-dejavu-core libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev libsndfile1-dev
-        nlohmann-json3-dev libcli11-dev)
+install(FILES /usr/share/doc/musescore-general-soundfont-small/copyright DESTINATION ${licences}
+    RENAME soundfont.txt OPTIONAL)
+# DejaVu is drawn into the pictures; the rest is linked or compiled in. packaging/check-install checks this list.
+foreach(package fonts-dejavu-core libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libgles2 libopenal-dev
+        libsndfile1-dev nlohmann-json3-dev libcli11-dev)
     file(REAL_PATH /usr/share/doc/${package}/copyright copyright)
-    string(REGEX REPLACE "-(dev|core)$" ".txt" name ${package})
-    install(FILES ${copyright} DESTINATION ${licences} RENAME ${name} OPTIONAL)
+    string(REGEX REPLACE "-(dev|core)$" "" name ${package})
+    install(FILES ${copyright} DESTINATION ${licences} RENAME ${name}.txt OPTIONAL)
 endforeach()

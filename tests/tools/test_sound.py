@@ -5,6 +5,7 @@ import numpy as np
 
 from project import ProjectTest
 
+import loudness as meter
 from job import ASSETS
 
 RATE = 44100
@@ -62,6 +63,13 @@ class SoundTest(ProjectTest):
                 self.assertAlmostEqual(20 * np.log10(np.abs(samples).max()), peak, delta=.1)
                 self.assertLess(len(samples), RATE / 2)
 
+    def test_a_one_shot_reaches_its_peak_and_anything_else_is_held_by_its_loudness(self):
+        # A steady tone is far louder for its peak than a knock: only a one-shot may be that loud.
+        for kind, peak in (('effect', -3), ('click', -12), ('sustained', -19), ('soft', -22)):
+            with self.subTest(kind):
+                self.cue(f'{kind} wav', 'i "Tone" 0 1 .5 1000')
+                self.assertAlmostEqual(20 * np.log10(np.abs(self.heard('a.wav')).max()), peak, delta=.3)
+
     def test_a_note_across_the_end_of_a_loop_plays_through_the_seam(self):
         self.cue('sustained loop=1', 'i "Tone" .7 .6 .5 221')
         samples = self.heard()
@@ -88,6 +96,35 @@ class SoundTest(ProjectTest):
         bus = self.assets / 'kit/sound/bus.inc'
         bus.write_text(bus.read_text().replace('seed 1947', 'seed 7'))
         self.assertFalse(np.array_equal(self.heard(), first))
+
+    def test_the_measure_finds_each_level_on_target_and_a_click_or_a_gap_at_a_seam(self):
+        for finish, events, lufs, peak in (('music loop=2', ['i "Tone" 0 2 .5 1000'], -20, None),
+                                           ('effect', ['i "Room" 0 3 .3 5000 .05', 'i "Knock" 1 1 1 7 900 9000 .5'],
+                                            None, -3)):
+            with self.subTest(finish):
+                self.cue(finish, *events)
+                self.assertEqual(self.build(), [])
+                found = meter.measure(self.out / 'sounds/a.mp3', self.out, self.assets)
+                self.assertEqual(found.faults(), [])
+                if lufs:
+                    self.assertAlmostEqual(found.lufs, lufs, delta=.5)
+                    self.assertEqual(found.frames, 2 * RATE)
+                else:
+                    self.assertAlmostEqual(found.peak, peak, delta=.5)
+        frames = np.arange(RATE)
+
+        def loop(pitch, silent=0):
+            samples = np.repeat(.5 * np.sin(2 * np.pi * pitch * frames / RATE)[:, None], 2, axis=1)
+            samples[len(samples) - silent:] = 0
+            return samples
+
+        for name, samples, clicks, gap_ms in (('whole periods', loop(441), False, 0),
+                                              ('cut mid-period', loop(437.3), True, 0),
+                                              ('a silent end', loop(441, RATE // 50), False, 20)):
+            with self.subTest(name):
+                step, gap = meter.seam(samples)
+                self.assertEqual(step > meter.SEAM_STEP, clicks)
+                self.assertAlmostEqual(gap, gap_ms, delta=1)
 
     def test_a_bad_cue_is_refused_with_its_line(self):
         tone = 'i "Tone" 0 1 .5 440'

@@ -31,4 +31,4 @@ def run(assets, source, out):
         samples = mastering.trim(samples)
     target = out / source.relative_to(assets).with_suffix(finish.suffix)
     target.parent.mkdir(parents=True, exist_ok=True)
-    encoding.save(source, samples, finish.loops, target)
+    encoding.save(source, samples, finish.loops, target, 10 ** (finish.level.peak / 20))

@@ -13,15 +13,19 @@ OVERLAP = 1152
 SKIP_FIELD, CHECKSUM_FIELD = 21, 34
 
 
-def save(source, samples, loops, target):
+def save(source, samples, loops, target, ceiling):
+    """`ceiling` is the highest sample allowed, which the encoder's ringing may not pass either."""
     if target.suffix == '.wav':
         _write_wave(samples, target)
-    elif loops:
+        return
+    if loops:
         # An encoder smears the step from silence into a sound, which would tick at every turn of the loop.
-        _write_mp3(source, np.pad(samples, ((OVERLAP, OVERLAP), (0, 0)), 'wrap'), target)
+        samples = np.pad(samples, ((OVERLAP, OVERLAP), (0, 0)), 'wrap')
+    _write_mp3(source, samples, target)
+    if (ringing := _decoded_peak(source, target) / ceiling) > 1:
+        _write_mp3(source, samples / ringing, target)
+    if loops:
         target.write_bytes(_skip_overlap(target.read_bytes()))
-    else:
-        _write_mp3(source, samples, target)
 
 
 def _write_wave(samples, file):
@@ -36,6 +40,13 @@ def _write_mp3(source, samples, target):
         _write_wave(samples, plain.name)
         programs.run(source, ['lame', '--quiet', '--noreplaygain', '-V2', '--resample', '44.1', plain.name, target],
                      complaint='error')
+
+
+def _decoded_peak(source, mp3):
+    with tempfile.NamedTemporaryFile(suffix='.wav') as plain:
+        programs.run(source, ['lame', '--quiet', '--decode', mp3, plain.name], complaint='error')
+        with wave.open(plain.name) as decoded:
+            return np.abs(np.frombuffer(decoded.readframes(decoded.getnframes()), '<i2')).max(initial=0) / 32767
 
 
 def _skip_overlap(mp3):

@@ -13,17 +13,20 @@ class Level:
     loudness: float
     #: How many dB the limiter may take off the peaks: a bare crack is much quieter to the ear than its peak says.
     squeeze: float = 0
-    #: A bed always gets its loudness, to match the other beds. Anything else is raised until it meets either bound.
+    #: A bed always gets its loudness, to match the other beds.
     is_bed: bool = False
+    #: A one-shot always reaches its peak, and is squeezed towards its loudness. Anything else is raised until it
+    #: meets either bound, so that a steady tone is held by its loudness.
+    is_one_shot: bool = False
 
 
 LEVELS = {
     'music': Level(-1, -20, is_bed=True),
     'ambience': Level(-1, -30, is_bed=True),
-    'effect': Level(-3, -16, squeeze=7),
+    'effect': Level(-3, -16, squeeze=7, is_one_shot=True),
     'sustained': Level(-3, -19),
-    'soft': Level(-7, -22, squeeze=5),
-    'click': Level(-12, -24, squeeze=5),
+    'soft': Level(-3, -22, squeeze=5),
+    'click': Level(-12, -24, squeeze=5, is_one_shot=True),
 }
 OPTION = re.compile(r'wav|console|loop(=\d+(\.\d+)?)?')
 

@@ -57,6 +57,8 @@ def level(source, samples, finish):
     if wanted.is_bed and gain > headroom:
         raise SourceError(source, finish.line,
                           f'it clips at {wanted.loudness} LUFS: its peaks are {gain - headroom:.1f} dB too high')
+    if wanted.is_one_shot:
+        gain = max(gain, headroom)
     if gain <= headroom:
         return samples * _ratio(gain)
     return _limit(samples * _ratio(min(gain, headroom + wanted.squeeze)), _ratio(wanted.peak))
