@@ -36,42 +36,55 @@ void lookInto(const TextBox& box, std::set<std::string>& faults) {
     }
 }
 
-/// Of what is drawn, leaving out hidden parts such as a text box's background.
-std::optional<Box> inkOf(const DisplayObject& object) {
+/// Partly on the screen, and smaller than it: a thing pushed aside, such as a paper laid off the pile.
+bool liesAside(const Box& ink, const Box& screen) {
+    return ink.width < screen.width && !ink.intersection(screen).isEmpty() && !holds(screen, ink);
+}
+
+std::string faultBeyond(const Box& ink, const std::string& text) {
+    return "beyond the screen at " + std::to_string(int(ink.x)) + "," + std::to_string(int(ink.y)) + " size " +
+           std::to_string(int(ink.width)) + "x" + std::to_string(int(ink.height)) + ": " + text;
+}
+
+/// Gives the ink of what is drawn, leaving out hidden parts such as a text box's background. Texts beyond the screen
+/// wait in `beyond` until it is known that nothing around them is pushed aside.
+std::optional<Box> walk(const DisplayObject& object, const platform::Display& display, std::set<std::string>& faults,
+                        std::vector<std::string>& beyond) {
     if (!object.isVisible || object.alpha <= 0) return std::nullopt;
-    if (object.children().empty()) return object.stageBounds();
+    const Box& screen = display.contentArea;
+    const auto* box = dynamic_cast<const TextBox*>(&object);
+    if (box) lookInto(*box, faults);
+    if (object.children().empty()) {
+        const Box ink = object.stageBounds();
+        const auto text = object.shownText();
+        if (text && !text->empty() && liesAside(ink, screen)) beyond.push_back(faultBeyond(ink, *text));
+        return ink;
+    }
+    const size_t waiting = beyond.size();
     std::optional<Box> ink;
     for (const auto& child : object.children()) {
-        if (const auto part = inkOf(*child)) ink = ink ? ink->united(*part) : *part;
+        std::vector<std::string> ignored;
+        if (const auto part = walk(*child, display, faults, box ? ignored : beyond)) {
+            ink = ink ? ink->united(*part) : *part;
+        }
+    }
+    if (ink && liesAside(*ink, screen)) {
+        if (box) {
+            beyond.push_back(faultBeyond(*ink, box->shownText().value_or("")));
+        } else {
+            beyond.resize(waiting);
+        }
     }
     return ink;
 }
 
-void walk(const DisplayObject& object, const platform::Display& display, std::set<std::string>& faults) {
-    if (!object.isVisible || object.alpha <= 0) return;
-    const auto* box = dynamic_cast<const TextBox*>(&object);
-    if (box) lookInto(*box, faults);
-    if (const auto text = object.shownText()) {
-        const auto ink = inkOf(object);
-        if (ink && !text->empty() && !ink->intersection(display.contentArea).isEmpty() &&
-            !holds(display.contentArea, *ink)) {
-            faults.insert("beyond the screen at " + std::to_string(int(ink->x)) + "," + std::to_string(int(ink->y)) +
-                          " size " + std::to_string(int(ink->width)) + "x" + std::to_string(int(ink->height)) + ": " +
-                          *text);
-        }
-        return;
-    }
-    if (box) return;
-    for (const auto& child : object.children()) walk(*child, display, faults);
 }
 
-}
-
-std::set<std::string> textFaults(const platform::Display& display, const std::string& scene) {
-    // Papers pushed aside lie half off the screen on purpose, and are read when brought back.
-    if (scene == "scene.game.station.office_desk_file") return {};
+std::set<std::string> textFaults(const platform::Display& display) {
     std::set<std::string> faults;
-    walk(*display.stageRoot, display, faults);
+    std::vector<std::string> beyond;
+    walk(*display.stageRoot, display, faults, beyond);
+    faults.insert(beyond.begin(), beyond.end());
     return faults;
 }
 

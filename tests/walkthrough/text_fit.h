@@ -7,11 +7,12 @@
 
 namespace nightfolio::walkthrough {
 
-/// How long a text must stand before a player is expected to read it.
-constexpr int framesToRead = 30;
+/// How often to look, and how many looks a text must stand before a player is expected to read it.
+constexpr int framesBetweenLooks = 3;
+constexpr int looksToRead = 2;
 
 /// What a player could not read whole on this screen: words laid below or beside their box, and text beyond the
-/// screen's edge. Each fault reads "what: the text".
-std::set<std::string> textFaults(const platform::Display& display, const std::string& scene);
+/// screen's edge, unless what it is written on is pushed aside. Each fault reads "what: the text".
+std::set<std::string> textFaults(const platform::Display& display);
 
 }

@@ -31,7 +31,7 @@ TEST_F(TextFitTest, FindsWordsThatAPlayerCannotReadWhole) {
         const auto box = stage.add<TextBox>(fonts, TextBoxOptions{.set_name = "Standard", .text = each.text, .x = each.x,
                                                                   .y = 100, .width = each.width,
                                                                   .height = each.height, .size = 14});
-        const auto faults = walkthrough::textFaults(platform.display, "scene.test");
+        const auto faults = walkthrough::textFaults(platform.display);
         if (*each.fault) {
             ASSERT_EQ(faults.size(), 1) << each.text;
             EXPECT_TRUE(faults.begin()->starts_with(each.fault)) << *faults.begin();
@@ -39,7 +39,7 @@ TEST_F(TextFitTest, FindsWordsThatAPlayerCannotReadWhole) {
             EXPECT_EQ(faults, std::set<std::string>{}) << each.text;
         }
         box->isVisible = false;
-        EXPECT_EQ(walkthrough::textFaults(platform.display, "scene.test"), std::set<std::string>{}) << each.text;
+        EXPECT_EQ(walkthrough::textFaults(platform.display), std::set<std::string>{}) << each.text;
     }
 }
 

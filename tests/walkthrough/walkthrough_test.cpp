@@ -35,14 +35,16 @@ TEST_P(Walkthrough, PlaysFromPlayToTheCreditsAndBackToTheMenu) {
     startAt(Options{.pixelWidth = GetParam().width, .pixelHeight = GetParam().height});
     // Every text on the way must be whole on this screen, once it has stood still for a moment.
     std::map<std::string, int> textFaults;
+    int frame = 0;
     driver->afterFrame = [&] {
+        if (++frame % walkthrough::framesBetweenLooks != 0) return;
         std::map<std::string, int> standing;
-        for (const auto& fault : walkthrough::textFaults(driver->platform().display, driver->scene())) {
+        for (const auto& fault : walkthrough::textFaults(driver->platform().display)) {
             const std::string where = driver->scene() + ", " + fault;
             standing[where] = textFaults.contains(where) ? textFaults[where] + 1 : 1;
         }
-        for (const auto& [fault, frames] : textFaults) {
-            if (frames >= walkthrough::framesToRead && !standing.contains(fault)) standing[fault] = frames;
+        for (const auto& [fault, looks] : textFaults) {
+            if (looks >= walkthrough::looksToRead && !standing.contains(fault)) standing[fault] = looks;
         }
         textFaults = std::move(standing);
     };
@@ -55,8 +57,8 @@ TEST_P(Walkthrough, PlaysFromPlayToTheCreditsAndBackToTheMenu) {
     playLegs(0, 999);
     EXPECT_TRUE(hasSeenTheCredits(game()));
     player->waitUntil([this] { return player->isIn("menu"); }, "the menu");
-    for (const auto& [fault, frames] : textFaults) {
-        if (frames >= walkthrough::framesToRead) ADD_FAILURE() << fault;
+    for (const auto& [fault, looks] : textFaults) {
+        if (looks >= walkthrough::looksToRead) ADD_FAILURE() << fault;
     }
     if (!isDefaultScreen()) return;
 
