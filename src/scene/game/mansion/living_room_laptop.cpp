@@ -154,6 +154,9 @@ class LivingRoomLaptop final : public LocationScene {
         platform::console::print("GAME OVER!!! You lose lamer!");
         playSound("laugh");
         markPieces(Side::skull);
+        game.hud.showCaption(
+            "Beaten again. After each of his moves the empty squares between us seem to balance out. "
+            "Maybe I should leave them that way for him.");
     }
 
     void markPieces(Side side) {
