@@ -155,8 +155,8 @@ class LivingRoomLaptop final : public LocationScene {
         playSound("laugh");
         markPieces(Side::skull);
         game.hud.showCaption(
-            "Beaten again. After each of his moves the empty squares between us seem to balance out. "
-            "Maybe I should leave them that way for him.");
+            "Beaten again. After each of his moves, the empty squares between us balance out. Maybe I should do that "
+            "to him.");
     }
 
     void markPieces(Side side) {
