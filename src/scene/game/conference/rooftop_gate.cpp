@@ -72,7 +72,8 @@ class RooftopGate final : public RoofScene {
     /// Stands in for the jerk on a machine that cannot be shaken, and shows itself so that it is found.
     void addSimulatorButton() {
         const Box& screen = game.device.screen;
-        const Box place{screen.right() - 78, screen.y + 28, 50, 50};
+        // Below the caption bar, which would otherwise cover its top and run into it.
+        const Box place{screen.right() - 78, screen.y + 74, 50, 50};
         const auto halo = add<Rect>(Box{place.x - 6, place.y - 6, 62, 62}, Color{1, 0.8, 0.35, 1});
         halo->blendMode = BlendMode::add;
         halo->alpha = 0.3;
