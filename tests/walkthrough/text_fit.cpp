@@ -1,6 +1,7 @@
 #include "walkthrough/text_fit.h"
 
 #include "lib/fontbox/text_box.h"
+#include "platform/display/picture.h"
 
 namespace nightfolio::walkthrough {
 namespace {
@@ -48,31 +49,51 @@ std::string faultBeyond(const Box& ink, const std::string& text) {
 
 /// Gives the ink of what is drawn, leaving out hidden parts such as a text box's background. Texts beyond the screen
 /// wait in `beyond` until it is known that nothing around them is pushed aside.
+struct Seen {
+    std::vector<std::pair<std::string, Box>> texts;
+    std::vector<Box> hud;
+};
+
+bool isHud(const std::string& path) {
+    for (const char* part : {"hud/left_tab", "hud/right_tab", "hud/back_icon"}) {
+        if (path.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
 std::optional<Box> walk(const DisplayObject& object, const platform::Display& display, std::set<std::string>& faults,
-                        std::vector<std::string>& beyond) {
+                        std::vector<std::string>& beyond, Seen& seen) {
     if (!object.isVisible || object.alpha <= 0) return std::nullopt;
     const Box& screen = display.contentArea;
     const auto* box = dynamic_cast<const TextBox*>(&object);
     if (box) lookInto(*box, faults);
     if (object.children().empty()) {
         const Box ink = object.stageBounds();
+        if (const auto* picture = dynamic_cast<const platform::Picture*>(&object); picture && isHud(picture->path())) {
+            seen.hud.push_back(ink);
+        }
         const auto text = object.shownText();
+        if (text && !text->empty()) seen.texts.emplace_back(*text, ink);
         if (text && !text->empty() && liesAside(ink, screen)) beyond.push_back(faultBeyond(ink, *text));
         return ink;
     }
     const size_t waiting = beyond.size();
+    const size_t textsSeen = seen.texts.size();
     std::optional<Box> ink;
     for (const auto& child : object.children()) {
         std::vector<std::string> ignored;
-        if (const auto part = walk(*child, display, faults, box ? ignored : beyond)) {
+        Seen inner;
+        if (const auto part = walk(*child, display, faults, box ? ignored : beyond, box ? inner : seen)) {
             ink = ink ? ink->united(*part) : *part;
         }
     }
+    if (box && ink) seen.texts.emplace_back(box->shownText().value_or(""), *ink);
     if (ink && liesAside(*ink, screen)) {
         if (box) {
             beyond.push_back(faultBeyond(*ink, box->shownText().value_or("")));
         } else {
             beyond.resize(waiting);
+            seen.texts.resize(textsSeen);
         }
     }
     return ink;
@@ -83,7 +104,14 @@ std::optional<Box> walk(const DisplayObject& object, const platform::Display& di
 std::set<std::string> textFaults(const platform::Display& display) {
     std::set<std::string> faults;
     std::vector<std::string> beyond;
-    walk(*display.stageRoot, display, faults, beyond);
+    Seen seen;
+    walk(*display.stageRoot, display, faults, beyond, seen);
+    for (const auto& [text, ink] : seen.texts) {
+        for (const Box& hud : seen.hud) {
+            const Box both = ink.intersection(hud);
+            if (!text.empty() && both.width > 2 && both.height > 2) faults.insert("under the HUD: " + text);
+        }
+    }
     faults.insert(beyond.begin(), beyond.end());
     return faults;
 }

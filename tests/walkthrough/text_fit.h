@@ -12,7 +12,8 @@ constexpr int framesBetweenLooks = 3;
 constexpr int looksToRead = 2;
 
 /// What a player could not read whole on this screen: words laid below or beside their box, and text beyond the
-/// screen's edge, unless what it is written on is pushed aside. Each fault reads "what: the text".
+/// screen's edge or under the HUD's tabs and back button, unless what it is written on is pushed aside. Each fault
+/// reads "what: the text".
 std::set<std::string> textFaults(const platform::Display& display);
 
 }

@@ -4,6 +4,7 @@
 
 #include "lib/fontbox/text_box.h"
 #include "lib/fonts.h"
+#include "platform/display/picture.h"
 #include "support/test_platform.h"
 
 namespace nightfolio {
@@ -26,7 +27,9 @@ TEST_F(TextFitTest, FindsWordsThatAPlayerCannotReadWhole) {
         {"Unbreakable", 100, 20, 60, "wider than its box: Unbreakable"},
         {"Runs past the edge", screen.right() - 20, 200, 60, "beyond the screen at "},
         {"Waits wholly beside the screen", screen.right() + 50, 200, 60, ""},
+        {"Runs under the back button", 360, 200, 60, "under the HUD: Runs under"},
     };
+    stage.add<platform::Picture>("assets/images/hud/back_icon.png", platform::Box{440, 100, 40, 41});
     for (const Case& each : cases) {
         const auto box = stage.add<TextBox>(fonts, TextBoxOptions{.set_name = "Standard", .text = each.text, .x = each.x,
                                                                   .y = 100, .width = each.width,
