@@ -31,9 +31,13 @@ TEST_F(TextFitTest, FindsWordsThatAPlayerCannotReadWhole) {
     };
     stage.add<platform::Picture>("assets/images/hud/back_icon.png", platform::Box{440, 100, 40, 41});
     for (const Case& each : cases) {
-        const auto box = stage.add<TextBox>(fonts, TextBoxOptions{.set_name = "Standard", .text = each.text, .x = each.x,
-                                                                  .y = 100, .width = each.width,
-                                                                  .height = each.height, .size = 14});
+        const auto box = stage.add<TextBox>(fonts, TextBoxOptions{.set_name = "Standard",
+                                                                  .text = each.text,
+                                                                  .x = each.x,
+                                                                  .y = 100,
+                                                                  .width = each.width,
+                                                                  .height = each.height,
+                                                                  .size = 14});
         const auto faults = walkthrough::textFaults(platform.display);
         if (*each.fault) {
             ASSERT_EQ(faults.size(), 1) << each.text;

@@ -14,8 +14,9 @@ class StationCandles final : public LocationScene {
 
     void onEnter() override {
         if (isFirstVisit()) {
-            game.hud.showCaption("Four candles, lined up just so. I've seen those four colours somewhere else in this "
-                                 "building.");
+            game.hud.showCaption(
+                "Four candles, lined up just so. I've seen those four colours somewhere else in this "
+                "building.");
         }
     }
 };
