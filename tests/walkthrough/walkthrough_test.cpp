@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 #include <random>
 
 #include "drive/script.h"
@@ -6,6 +7,7 @@
 #include "game/phone/phone.h"
 #include "support/playing.h"
 #include "walkthrough/phone.h"
+#include "walkthrough/text_fit.h"
 
 namespace nightfolio {
 namespace {
@@ -31,6 +33,21 @@ protected:
 
 TEST_P(Walkthrough, PlaysFromPlayToTheCreditsAndBackToTheMenu) {
     startAt(Options{.pixelWidth = GetParam().width, .pixelHeight = GetParam().height});
+    // Every text on the way must be whole on this screen, once it has stood still for a moment.
+    std::map<std::string, int> textFaults;
+    int frame = 0;
+    driver->afterFrame = [&] {
+        if (++frame % walkthrough::framesBetweenLooks != 0) return;
+        std::map<std::string, int> standing;
+        for (const auto& fault : walkthrough::textFaults(driver->platform().display)) {
+            const std::string where = driver->scene() + ", " + fault;
+            standing[where] = textFaults.contains(where) ? textFaults[where] + 1 : 1;
+        }
+        for (const auto& [fault, looks] : textFaults) {
+            if (looks >= walkthrough::looksToRead && !standing.contains(fault)) standing[fault] = looks;
+        }
+        textFaults = std::move(standing);
+    };
     playDaysUntil(199, Chapter::chapter2);
     playDaysUntil(299, Chapter::chapter3);
     playDaysUntil(399, Chapter::chapter4);
@@ -40,6 +57,9 @@ TEST_P(Walkthrough, PlaysFromPlayToTheCreditsAndBackToTheMenu) {
     playLegs(0, 999);
     EXPECT_TRUE(hasSeenTheCredits(game()));
     player->waitUntil([this] { return player->isIn("menu"); }, "the menu");
+    for (const auto& [fault, looks] : textFaults) {
+        if (looks >= walkthrough::looksToRead) ADD_FAILURE() << fault;
+    }
     if (!isDefaultScreen()) return;
 
     // The same touches, as a script for the driver beside the test, play the same game again.

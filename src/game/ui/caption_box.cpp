@@ -89,7 +89,8 @@ Caption::Caption(Display& display, const fontbox::FontSets& fonts, const Caption
                 Reveal::atOnce);
     } else {
         add<Picture>("assets/images/hud/caption/" + caption.who + ".jpg", Box{10, 11, 54, 58});
-        addText(fonts, {.x = 69, .width = barWidth - 74, .height = 80, .size = 12}, Reveal::byWord, wordTime);
+        // The same margin at the right as a caption without a face, so that the last letters stand clear of the edge.
+        addText(fonts, {.x = 69, .width = barWidth - 69 - margin, .height = 80, .size = 12}, Reveal::byWord, wordTime);
     }
 }
 

@@ -39,6 +39,10 @@ class ExpoRoomDead final : public LocationScene {
 
     void onEnter() override {
         if (_isDisplay) return wake();
+        if (_crashScreen->isVisible && game.events.trigger("conference.laptop.serpent")) {
+            game.hud.showCaption("Three gems, and a serpent to feed. Where have I seen a serpent that eats fruit?");
+            return;
+        }
         if (game.puzzles.hasFinished(ledPuzzle) || !game.events.trigger("conference.laptop.skull_laugh")) return;
         game.stage.play(game.stage.skullLaughSound);
     }

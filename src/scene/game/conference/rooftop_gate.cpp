@@ -44,8 +44,8 @@ class RooftopGate final : public RoofScene {
         opening->onTap([this] { enter(); });
         _gate = addPicture(folder + "gate.jpg", Device::canvas);
         _gate->swallowTouches();
-        _gate->onTap(say(CaptionOptions{
-            .text = "I think that opening this door will require an act of physical strength", .filterTouch = true}));
+        _gate->onTap(say(CaptionOptions{.text = "Stuck. It will take physical strength: a few sharp jerks upwards.",
+                                        .filterTouch = true}));
         _jerk.reset();
         if (game.events.isTriggered(openEvent)) {
             placeGate(RoofGateRecord::openLevel);
@@ -72,7 +72,8 @@ class RooftopGate final : public RoofScene {
     /// Stands in for the jerk on a machine that cannot be shaken, and shows itself so that it is found.
     void addSimulatorButton() {
         const Box& screen = game.device.screen;
-        const Box place{screen.right() - 78, screen.y + 28, 50, 50};
+        // Below the caption bar, which would otherwise cover its top and run into it.
+        const Box place{screen.right() - 78, screen.y + 74, 50, 50};
         const auto halo = add<Rect>(Box{place.x - 6, place.y - 6, 62, 62}, Color{1, 0.8, 0.35, 1});
         halo->blendMode = BlendMode::add;
         halo->alpha = 0.3;

@@ -22,7 +22,7 @@ class DevoveElevator final : public LocationScene {
 
     void onEnter() override {
         if (game.events.trigger("devove.elevator_zorev"))
-            game.hud.showCaption("Zorev told me he lived in the 7th floor.");
+            game.hud.showCaption("Zorev told me he lived on the 7th floor.");
     }
 };
 

@@ -59,7 +59,7 @@ class MentalRoom final : public WardScene {
                  }},
                 {"mental.room.huh?",
                  [this](const Action& done) {
-                     say("Huh?")();
+                     say("Huh? That sounds like my phone. Close by, too.")();
                      done();
                  }},
             },

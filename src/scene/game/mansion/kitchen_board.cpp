@@ -14,7 +14,7 @@ class MansionKitchenBoard final : public LocationScene {
             addBackground(folder + "board_uv.jpg");
         } else {
             _board = addBackground(folder + "board.jpg");
-            addRegion({120, 50, 300, 250}, say("Blood stains... and they're not from cooking. What is going on here?"));
+            addRegion({120, 50, 300, 250}, say("Blood stains, not from cooking. And faint writing, hard to see."));
             _hole = addRegion({446, 146, 22, 22}, withItem({.item = "Mansion.Lamp",
                                                             .onUse =
                                                                 [this] {
@@ -24,7 +24,7 @@ class MansionKitchenBoard final : public LocationScene {
                                                                     game.inventory.discard("Mansion.Lamp");
                                                                 },
                                                             .onWrongItem = say("I can't use this here"),
-                                                            .onNoItem = say("What a strange looking hole.")}));
+                                                            .onNoItem = say("A round hole, made to hold something.")}));
         }
         addBackButton("game.mansion.kitchen");
     }

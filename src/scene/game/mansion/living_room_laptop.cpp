@@ -154,6 +154,9 @@ class LivingRoomLaptop final : public LocationScene {
         platform::console::print("GAME OVER!!! You lose lamer!");
         playSound("laugh");
         markPieces(Side::skull);
+        game.hud.showCaption(
+            "Beaten again. After each of his moves, the empty squares between us balance out. Maybe I should do that "
+            "to him.");
     }
 
     void markPieces(Side side) {

@@ -69,9 +69,11 @@ class MansionStairsTable final : public LocationScene {
         }
         if (item) return say("I can't use this here")();
         const int missing = countMissingPieces();
-        game.hud.showCaption(
-            {.text = missing == 1 ? std::string("A chess table. There is one piece missing.")
-                                  : "A chess table. There are " + tr(std::to_string(missing)) + " pieces missing."});
+        const std::string count = missing == 1
+                                      ? std::string("A chess table. There is one piece missing.")
+                                      : "A chess table. There are " + tr(std::to_string(missing)) + " pieces missing.";
+        // Before the first find, a word on where to look.
+        game.hud.showCaption({.text = missing == 3 ? count + " Somebody has hidden them in this house." : count});
     }
 
     void setPiece(const Square& square) {

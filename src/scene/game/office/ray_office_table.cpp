@@ -39,7 +39,8 @@ class RayOfficeTable final : public LocationScene {
         const auto drawer = addPicture(folder + "drawer_closed.png", {95, 227, 381, 45});
         const Action refuse = [this] {
             game.stage.play(game.stage.doorLockedSound);
-            game.hud.showCaption({.text = "This doesn't seem to help", .time = usualCaptionTime});
+            game.hud.showCaption(
+                {.text = "That won't do it. A lock this good wants its own key.", .time = usualCaptionTime});
         };
         const Action open = [this, drawer] {
             drawer.remove();

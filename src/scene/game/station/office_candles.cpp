@@ -11,6 +11,14 @@ class StationCandles final : public LocationScene {
         addBackground("assets/images/game/station/office/candles.jpg");
         addBackButton("game.station.office");
     }
+
+    void onEnter() override {
+        if (isFirstVisit()) {
+            game.hud.showCaption(
+                "Four candles, lined up just so. I've seen those four colours somewhere else in this "
+                "building.");
+        }
+    }
 };
 
 const RegisterScene<StationCandles> registered{"scene.game.station.office_candles"};

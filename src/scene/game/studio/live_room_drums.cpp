@@ -27,7 +27,7 @@ constexpr std::array<Drum, Pad::padCount> drums{{
 }};
 
 constexpr std::array excuses{"I was never good at this", "Damn, rockstars make it look so easy!",
-                             "Miss a beat, you lose the rythm, and nothing falls into place"};
+                             "Miss a beat, you lose the rhythm, and nothing falls into place"};
 constexpr std::array boasts{"Yes! I'm getting good at this!", "Piece of cake!"};
 
 const std::string folder = "assets/images/game/studio/live_room/drums/";
@@ -57,7 +57,7 @@ class StudioDrums final : public LocationScene {
     void onEnter() override {
         if (game.puzzles.hasFinished(puzzle)) return;
         sayThen("The drums are twitching, and nobody is on the stool. What is going on here?", [this] { simonSays(); });
-        game.instructions.show(*this, {"Try to follow the rythm."});
+        game.instructions.show(*this, {"Try to follow the rhythm."});
     }
 
     void onExit() override { _padChannel = game.stage.stop(_padChannel); }
@@ -122,7 +122,7 @@ class StudioDrums final : public LocationScene {
         game.stage.playSuccessSound();
         game.puzzles.finish(puzzle);
         game.instructions.remove();
-        sayThen("Finally! Now let's continue dancing to the rythm of this psycho's mind.",
+        sayThen("Finally! Now let's continue dancing to the rhythm of this psycho's mind.",
                 [this] { _areTapsOpen = true; });
     }
 
