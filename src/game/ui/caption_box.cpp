@@ -84,12 +84,13 @@ Caption::Caption(Display& display, const fontbox::FontSets& fonts, const Caption
     : CaptionBox(display, caption, display.contentArea.topLeft()) {
     const double barWidth = display.contentArea.width;
     add<Picture>("assets/images/dialog/dialog_bar.png", Box{0, 15, barWidth, 50});
+    // Both kinds keep the margin at the right too: a long line that ran to the bar's end would touch the screen's edge.
     if (caption.who.empty()) {
-        addText(fonts, {.x = margin, .width = barWidth - margin, .height = 80, .size = 12, .align = TextAlign::center},
+        addText(fonts,
+                {.x = margin, .width = barWidth - 2 * margin, .height = 80, .size = 12, .align = TextAlign::center},
                 Reveal::atOnce);
     } else {
         add<Picture>("assets/images/hud/caption/" + caption.who + ".jpg", Box{10, 11, 54, 58});
-        // The same margin at the right as a caption without a face, so that the last letters stand clear of the edge.
         addText(fonts, {.x = 69, .width = barWidth - 69 - margin, .height = 80, .size = 12}, Reveal::byWord, wordTime);
     }
 }

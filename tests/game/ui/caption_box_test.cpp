@@ -84,8 +84,8 @@ TEST_F(CaptionBoxTest, EachKindKeepsItsTextInItsOwnColumn) {
     };
     const double bar = platform.display.contentArea.width;
     for (const auto& [kind, make, who, left, width] : {
-             Column{"remark", &CaptionBoxTest::show<Caption, CaptionBox>, "", 20, bar - 20},
-             {"speaker's line", &CaptionBoxTest::show<Caption, CaptionBox>, "zevedo", 69, bar - 74},
+             Column{"remark", &CaptionBoxTest::show<Caption, CaptionBox>, "", 20, bar - 40},
+             {"speaker's line", &CaptionBoxTest::show<Caption, CaptionBox>, "zevedo", 69, bar - 89},
              {"inner game line", &CaptionBoxTest::show<InnerGameCaption, CaptionBox>, "", 20, 430},
              {"inner game line with a face", &CaptionBoxTest::show<InnerGameCaption, CaptionBox>,
               "assets/images/game/pellam.png", 105, 360},
