@@ -45,7 +45,7 @@ class RooftopGate final : public RoofScene {
         _gate = addPicture(folder + "gate.jpg", Device::canvas);
         _gate->swallowTouches();
         _gate->onTap(say(CaptionOptions{
-            .text = "I think that opening this door will require an act of physical strength", .filterTouch = true}));
+            .text = "The motor's dead. It'll take a few hard jerks upwards.", .filterTouch = true}));
         _jerk.reset();
         if (game.events.isTriggered(openEvent)) {
             placeGate(RoofGateRecord::openLevel);
