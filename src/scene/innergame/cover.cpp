@@ -51,7 +51,11 @@ class Cover final : public InnerGameScreen {
         addBackground(glitchFrames().back().name);
         if (!isOnStage()) return;
         game.innergame.onCoverSeen(_level);
-        game.hud.showCaption("That's perfect! The game has crashed!");
+        // The serpent's clue needs the phone, which nothing on this screen names.
+        game.hud.showCaption(_level == "conference"
+                                 ? "That's perfect! The game has crashed! A hungry serpent... I carry one of those "
+                                   "around in my phone."
+                                 : "That's perfect! The game has crashed!");
     }
 
     std::vector<AnimationFrame> glitchFrames() const {
