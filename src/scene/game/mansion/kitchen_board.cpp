@@ -15,7 +15,7 @@ class MansionKitchenBoard final : public LocationScene {
         } else {
             _board = addBackground(folder + "board.jpg");
             addRegion({120, 50, 300, 250}, say("Blood stains... and they're not from cooking. What is going on here?"));
-            _hole = addRegion({446, 146, 22, 22}, withItem({.item = "Mansion.Lamp",
+            _hole = addRegion({435, 135, 44, 44}, withItem({.item = "Mansion.Lamp",
                                                             .onUse =
                                                                 [this] {
                                                                     _board.remove();
@@ -24,7 +24,8 @@ class MansionKitchenBoard final : public LocationScene {
                                                                     game.inventory.discard("Mansion.Lamp");
                                                                 },
                                                             .onWrongItem = say("I can't use this here"),
-                                                            .onNoItem = say("What a strange looking hole.")}));
+                                                            .onNoItem = say("What a strange looking hole. A lamp's "
+                                                                            "stem would fit it, aimed at the board.")}));
         }
         addBackButton("game.mansion.kitchen");
     }
