@@ -93,7 +93,8 @@ void addConference(Table& table, const Setting& day) {
                 "conference.roof.ray_after_phone", "conference.roof.ray_left", "conference.roof.ray_left_reaction",
                 "conference.roof.after_sms", "conference.roof.explosion", "conference.roof.after_explosion"});
     const Setting downstairs = all({roof, events({"conference.rooftop_door.unlocked"})});
-    const Setting levelDone = all({scene("game.conference.expo_room"), finishedLevel("conference")});
+    const Setting levelDone = all({scene("game.conference.expo_room"), finishedLevel("conference"),
+                                   puzzles({"conference.lights", "conference.expo_room_led"})});
     const Setting victim = all({scene("game.conference.expo_room_dead"), puzzles({"conference.expo_room_led"})});
     addPlace(table, "chapter3/conference", all({day, finishedLevel("zorizov"), playing("conference")}),
              {

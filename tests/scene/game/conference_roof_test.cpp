@@ -139,7 +139,7 @@ TEST_F(ConferenceRoof, OnlyAStrongUpwardJerkLiftsTheGate) {
 TEST_F(ConferenceRoof, TheSimulatorsButtonLiftsTheGateALevelAPress) {
     startAt("chapter3/conference/rooftop_gate");
     ASSERT_EQ(game().platform.deviceInfo.environment(), "simulator");
-    EXPECT_TRUE(answers({300, 200}, "physical strength"));
+    EXPECT_TRUE(answers({300, 200}, "hard jerks upwards"));
     for (int level = 1; level <= RoofGateRecord::openLevel; ++level) {
         player->touchPicture("keys/c.png");
         player->wait(1500);

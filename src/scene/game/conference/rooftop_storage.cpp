@@ -76,7 +76,8 @@ class RooftopStorage final : public RoofScene {
                                              game.inventory.openAndPickUp("Conference.CabinetKey");
                                          },
                                      .onWrongItem = say("This is not going to help."),
-                                     .onNoItem = say("I can't use this key. It's bent.")}));
+                                     .onNoItem = say("I can't use this key. It's bent. Something with a good grip "
+                                                     "could straighten it.")}));
         }
         addBackButton("game.conference.rooftop_gate");
     }

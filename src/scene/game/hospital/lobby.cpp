@@ -12,7 +12,12 @@ class HospitalLobby final : public LocationScene {
         addCaptions({
             {{60, 86, 70, 62},
              "Surgery, the wards, psychiatry. Follow the coloured line, and try not to end up on the violet one."},
-            {{400, 186, 84, 106}, "Nobody waiting. At this hour the sick have the sense to stay in bed."},
+            {{400, 214, 84, 78}, "Nobody waiting. At this hour the sick have the sense to stay in bed."},
+            // The doors are shut at night, and each sends the detective to the desk.
+            {{96, 136, 42, 142}, "Surgery. Shut for the night. The nurse at the desk will know who's on call."},
+            {{392, 120, 60, 94}, "The wards. Locked, and I'm not on anybody's visiting list."},
+            {{458, 110, 50, 104},
+             "Psychiatry. Locked for the night. The nurse at the desk will know where to find a doctor."},
         });
         addRegion({200, 150, 184, 126}, go("game.hospital.lobby_counter"));
         addBackButton("game.hospital.entrance");

@@ -15,7 +15,7 @@ class MansionKitchenBoard final : public LocationScene {
         } else {
             _board = addBackground(folder + "board.jpg");
             addRegion({120, 50, 300, 250}, say("Blood stains, not from cooking. And faint writing, hard to see."));
-            _hole = addRegion({446, 146, 22, 22}, withItem({.item = "Mansion.Lamp",
+            _hole = addRegion({435, 135, 44, 44}, withItem({.item = "Mansion.Lamp",
                                                             .onUse =
                                                                 [this] {
                                                                     _board.remove();

@@ -50,6 +50,11 @@ class LivingRoomLaptop final : public LocationScene {
         drawBoard();
         addPicture(pieces + "screen/reset_game.jpg", {455, 40, 61, 48}, [this] { reset(); });
         layOut();
+        // Nothing on the screen says how it is played.
+        if (game.events.trigger("mansion.laptop.rules")) {
+            game.hud.showCaption("Suns against skulls, one of each to a row. Touching a sun shows where it can slide. "
+                                 "Whoever is left without a move must be the loser.");
+        }
     }
 
     void drawBoard() {

@@ -9,6 +9,9 @@ class StationCandles final : public LocationScene {
 
     void onCreate() override {
         addBackground("assets/images/game/station/office/candles.jpg");
+        // Their order is the hall thermostat's code.
+        addCaptions({{{175, 115, 295, 125},
+                      "Red, yellow, green, blue, from left to right. Somebody wanted that order remembered."}});
         addBackButton("game.station.office");
     }
 
