@@ -1,10 +1,14 @@
 #include "platform/backend/gl_textures.h"
 
+#include <SDL_image.h>
 #include <SDL_surface.h>
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
 #include <utility>
 
-#include "platform/backend/sdl_media.h"
 #include "platform/display/glyph_atlas.h"
 #include "platform/resources.h"
 
@@ -21,15 +25,16 @@ void premultiply(SDL_Surface& surface) {
     }
 }
 
-GlTextures::Texture upload(const Image& image, int density) {
-    const Surface surface = loadSurface(image.files.at(density), true);
-    if (!surface) return {.density = density};
-    const bool isOpaque = surface->format->BytesPerPixel == 3;
-    if (!isOpaque) premultiply(*surface);
-    const GLuint name = newTexture();
-    const GLenum format = isOpaque ? GL_RGB : GL_RGBA;
-    glTexImage2D(GL_TEXTURE_2D, 0, format, surface->w, surface->h, 0, format, GL_UNSIGNED_BYTE, surface->pixels);
-    return {name, density, isOpaque};
+/// Calls `work` with every index below `count`, on this thread and a few others.
+void inParallel(size_t count, const std::function<void(size_t)>& work) {
+    static const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::atomic<size_t> next = 0;
+    const auto worker = [&] {
+        for (size_t index = next++; index < count; index = next++) work(index);
+    };
+    std::vector<std::jthread> helpers;
+    for (size_t helper = 1; helper < std::min(threads, count); ++helper) helpers.emplace_back(worker);
+    worker();
 }
 
 }
@@ -49,12 +54,69 @@ void setFilter(bool isNearest) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, isNearest ? GL_NEAREST : GL_LINEAR);
 }
 
+GlTextures::GlTextures() {
+    // Once, here: the decoders are started on one thread before several use them.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+GlTextures::Entry& GlTextures::entryFor(const ImageRef& image) {
+    Entry& entry = _textures[image->files.at(1)];
+    if (entry.user.expired()) entry.user = image;
+    return entry;
+}
+
+bool GlTextures::needsUpload(const ImageRef& image, double contentScale) {
+    const auto found = _textures.find(image->files.at(1));
+    return found == _textures.end() || found->second.texture.density != image->densityFor(contentScale);
+}
+
+void GlTextures::prepare(const DrawList& list) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& batch : list.batches) {
+        for (const ImageRef& image : {batch.material.image, batch.material.mask}) {
+            if (!image || !needsUpload(image, list.contentScale)) continue;
+            const auto& file = image->files.at(image->densityFor(list.contentScale));
+            if (std::ranges::find(files, file) == files.end()) files.push_back(file);
+        }
+    }
+    std::vector<Decoded> decoded(files.size());
+    inParallel(files.size(), [&](size_t index) {
+        Surface surface = loadSurface(files[index], true);
+        if (!surface) return;
+        const bool isOpaque = surface->format->BytesPerPixel == 3;
+        if (!isOpaque) premultiply(*surface);
+        decoded[index] = {std::move(surface), isOpaque};
+    });
+    for (size_t index = 0; index < files.size(); ++index) _decoded.insert_or_assign(files[index], std::move(decoded[index]));
+}
+
 const GlTextures::Texture& GlTextures::bind(const ImageRef& image, double contentScale, Resources& resources) {
-    Texture& texture = _textures[image];
+    Entry& entry = entryFor(image);
+    entry.lastDrawn = _frame;
+    Texture& texture = entry.texture;
     if (const int density = image->densityFor(contentScale); texture.density != density) {
         glDeleteTextures(1, &texture.name);
-        texture = upload(*image, density);
-        if (texture.name == 0) resources.reportBroken(image->path);
+        texture = {.density = density};
+        const auto& file = image->files.at(density);
+        const auto found = _decoded.find(file);
+        Decoded decoded;
+        if (found != _decoded.end()) {
+            decoded = std::move(found->second);
+            _decoded.erase(found);
+        } else if (Surface surface = loadSurface(file, true)) {
+            decoded.isOpaque = surface->format->BytesPerPixel == 3;
+            if (!decoded.isOpaque) premultiply(*surface);
+            decoded.surface = std::move(surface);
+        }
+        if (const SDL_Surface* surface = decoded.surface.get()) {
+            const GLenum format = decoded.isOpaque ? GL_RGB : GL_RGBA;
+            texture = {newTexture(), density, decoded.isOpaque, static_cast<size_t>(surface->w) * surface->h * 4};
+            glTexImage2D(GL_TEXTURE_2D, 0, format, surface->w, surface->h, 0, format, GL_UNSIGNED_BYTE,
+                         surface->pixels);
+            ++_uploads;
+        } else {
+            resources.reportBroken(image->path);
+        }
     }
     glBindTexture(GL_TEXTURE_2D, texture.name);
     return texture;
@@ -69,10 +131,22 @@ void GlTextures::bind(const GlyphAtlas& glyphs) {
 }
 
 void GlTextures::freeUnused() {
-    std::erase_if(_textures, [](const auto& entry) {
-        if (entry.first.expired()) glDeleteTextures(1, &entry.second.name);
-        return entry.first.expired();
-    });
+    ++_frame;
+    _decoded.clear();
+    std::vector<std::map<std::filesystem::path, Entry>::iterator> unused;
+    size_t unusedBytes = 0;
+    for (auto entry = _textures.begin(); entry != _textures.end(); ++entry) {
+        if (!entry->second.user.expired()) continue;
+        unused.push_back(entry);
+        unusedBytes += entry->second.texture.bytes;
+    }
+    std::ranges::sort(unused, {}, [](const auto& entry) { return entry->second.lastDrawn; });
+    for (const auto& entry : unused) {
+        if (unusedBytes <= _keptBytes && entry->second.texture.bytes > 0) continue;
+        unusedBytes -= entry->second.texture.bytes;
+        glDeleteTextures(1, &entry->second.texture.name);
+        _textures.erase(entry);
+    }
 }
 
 }

@@ -114,12 +114,24 @@ TEST_F(Pixels, ASpriteEndsOnItsLastFrame) {
     EXPECT_FALSE(sprite->isPlaying());
 }
 
-TEST_F(Pixels, AStillFrameIsNotDrawnAndUnusedTexturesGo) {
+TEST_F(Pixels, AStillFrameIsNotDrawnAndUnusedTexturesAreKeptWithinABudget) {
     Window& window = run.machine.window();
-    const auto shown = stage.add<Picture>(picture("a.png", {red}), square);
-    EXPECT_TRUE(window.present(run.platform.display));
-    EXPECT_FALSE(window.present(run.platform.display));
-    EXPECT_EQ(window.textureCount(), 1U);
+    window.keepUnusedTextures(2 * 40 * 40 * 4);
+    const std::map<std::string, Color> colours{{"a.png", red}, {"b.png", green}, {"c.png", blue}};
+    for (const auto& [name, colour] : colours) picture(name, {colour});
+    Ref<Picture> shown;
+    // Once more than two are unused, the one unused the longest goes.
+    for (const auto& [name, uploads] :
+         {std::pair{"a.png", 1}, {"b.png", 2}, {"a.png", 2}, {"c.png", 3}, {"a.png", 3}, {"b.png", 4}}) {
+        shown.remove();
+        shown = stage.add<Picture>(name, square);
+        EXPECT_TRUE(window.present(run.platform.display));
+        EXPECT_FALSE(window.present(run.platform.display));
+        EXPECT_EQ(window.textureUploads(), uploads) << name;
+        EXPECT_TRUE(shows(square.center(), colours.at(name))) << name;
+    }
+    EXPECT_EQ(window.textureCount(), 3U);
+    window.keepUnusedTextures(0);
     shown.remove();
     EXPECT_TRUE(window.present(run.platform.display));
     EXPECT_EQ(window.textureCount(), 0U);
