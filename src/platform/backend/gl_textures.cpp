@@ -15,14 +15,18 @@
 namespace platform {
 namespace {
 
-/// Filtering would otherwise pull the colour of clear pixels into a picture's edge.
-void premultiply(SDL_Surface& surface) {
+/// Filtering would otherwise pull the colour of clear pixels into a picture's edge. Gives whether every pixel was
+/// opaque already, as some pictures are that keep a channel for transparency.
+bool premultiply(SDL_Surface& surface) {
+    bool isOpaque = true;
     auto* pixel = static_cast<std::uint8_t*>(surface.pixels);
     for (const auto* end = pixel + static_cast<std::ptrdiff_t>(surface.pitch) * surface.h; pixel < end; pixel += 4) {
         const int alpha = pixel[3];
         if (alpha == 255) continue;
+        isOpaque = false;
         for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
     }
+    return isOpaque;
 }
 
 /// Calls `work` with every index below `count`, on this thread and a few others.
@@ -70,6 +74,13 @@ bool GlTextures::needsUpload(const ImageRef& image, double contentScale) {
     return found == _textures.end() || found->second.texture.density != image->densityFor(contentScale);
 }
 
+GlTextures::Decoded GlTextures::decode(const std::filesystem::path& file) {
+    Surface surface = loadSurface(file, true);
+    if (!surface) return {};
+    const bool isOpaque = surface->format->BytesPerPixel == 3 || premultiply(*surface);
+    return {std::move(surface), isOpaque};
+}
+
 void GlTextures::prepare(const DrawList& list) {
     std::vector<std::filesystem::path> files;
     for (const auto& batch : list.batches) {
@@ -81,11 +92,7 @@ void GlTextures::prepare(const DrawList& list) {
     }
     std::vector<Decoded> decoded(files.size());
     inParallel(files.size(), [&](size_t index) {
-        Surface surface = loadSurface(files[index], true);
-        if (!surface) return;
-        const bool isOpaque = surface->format->BytesPerPixel == 3;
-        if (!isOpaque) premultiply(*surface);
-        decoded[index] = {std::move(surface), isOpaque};
+        decoded[index] = decode(files[index]);
     });
     for (size_t index = 0; index < files.size(); ++index) _decoded.insert_or_assign(files[index], std::move(decoded[index]));
 }
@@ -103,13 +110,11 @@ const GlTextures::Texture& GlTextures::bind(const ImageRef& image, double conten
         if (found != _decoded.end()) {
             decoded = std::move(found->second);
             _decoded.erase(found);
-        } else if (Surface surface = loadSurface(file, true)) {
-            decoded.isOpaque = surface->format->BytesPerPixel == 3;
-            if (!decoded.isOpaque) premultiply(*surface);
-            decoded.surface = std::move(surface);
+        } else {
+            decoded = decode(file);
         }
         if (const SDL_Surface* surface = decoded.surface.get()) {
-            const GLenum format = decoded.isOpaque ? GL_RGB : GL_RGBA;
+            const GLenum format = surface->format->BytesPerPixel == 3 ? GL_RGB : GL_RGBA;
             texture = {newTexture(), density, decoded.isOpaque, static_cast<size_t>(surface->w) * surface->h * 4};
             glTexImage2D(GL_TEXTURE_2D, 0, format, surface->w, surface->h, 0, format, GL_UNSIGNED_BYTE,
                          surface->pixels);

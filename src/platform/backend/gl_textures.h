@@ -57,6 +57,7 @@ private:
         bool isOpaque = false;
     };
 
+    static Decoded decode(const std::filesystem::path& file);
     /// The entry of a picture and its texture, which has the density wanted unless it is still to be made.
     Entry& entryFor(const ImageRef& image);
     bool needsUpload(const ImageRef& image, double contentScale);
