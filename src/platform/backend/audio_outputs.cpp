@@ -39,7 +39,8 @@ public:
     void start(std::shared_ptr<const SoundData> sound, int loops) {
         stop();
         _decoder.emplace(std::move(sound), loops);
-        feed();
+        // Enough to start on: the rest of the queue is decoded by the next feeds, not all at once by whoever starts.
+        feed(startingBufferCount);
     }
 
     void stop() {
@@ -51,15 +52,15 @@ public:
 
     void setVolume(float volume) const { alSourcef(_source, AL_GAIN, volume); }
 
-    void feed() {
+    void feed(int queueLength = bufferCount) {
         if (!_decoder) return;
-        // Asked first: a source that runs dry after this is restarted next frame, without its spent buffers.
+        // Asked first: a source that runs dry after this is restarted by the next feed, without its spent buffers.
         const bool isPlaying = query(AL_SOURCE_STATE) == AL_PLAYING;
         for (int spent = query(AL_BUFFERS_PROCESSED); spent > 0; --spent) {
             ALuint buffer = 0;
             alSourceUnqueueBuffers(_source, 1, &buffer);
         }
-        while (_decoder && query(AL_BUFFERS_QUEUED) < bufferCount) queueNextBuffer();
+        while (_decoder && query(AL_BUFFERS_QUEUED) < queueLength) queueNextBuffer();
         if (isPlaying) return;
         if (std::exchange(_isStarted, true)) ++dryRuns;
         alSourcePlay(_source);
@@ -71,6 +72,7 @@ public:
 
 private:
     static constexpr int bufferCount = 8;
+    static constexpr int startingBufferCount = 2;
 
     int query(ALenum property) const {
         ALint value = 0;
