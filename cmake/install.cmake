@@ -9,7 +9,7 @@ set(licences share/doc/nightfolio/licences)
 install(DIRECTORY assets/fonts/licences/ assets/kit/fonts/licences/ DESTINATION ${licences}/fonts)
 install(FILES assets/music/soundfont-licence.txt DESTINATION ${licences})
 foreach(package fonts-dejavu-core libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev libsndfile1-dev
-        nlohmann-json3-dev libcli11-dev)
+        libdeflate-dev nlohmann-json3-dev libcli11-dev)
     file(REAL_PATH /usr/share/doc/${package}/copyright copyright)
     string(REGEX REPLACE "-(dev|core)$" ".txt" name ${package})
     install(FILES ${copyright} DESTINATION ${licences} RENAME ${name} OPTIONAL)

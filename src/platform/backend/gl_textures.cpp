@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -14,6 +15,8 @@
 
 namespace platform {
 namespace {
+
+const size_t decoderCount = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
 
 /// Filtering would otherwise pull the colour of clear pixels into a picture's edge. Gives whether every pixel was
 /// opaque already, as some pictures are that keep a channel for transparency.
@@ -27,18 +30,6 @@ bool premultiply(SDL_Surface& surface) {
         for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
     }
     return isOpaque;
-}
-
-/// Calls `work` with every index below `count`, on this thread and a few others.
-void inParallel(size_t count, const std::function<void(size_t)>& work) {
-    static const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
-    std::atomic<size_t> next = 0;
-    const auto worker = [&] {
-        for (size_t index = next++; index < count; index = next++) work(index);
-    };
-    std::vector<std::jthread> helpers;
-    for (size_t helper = 1; helper < std::min(threads, count); ++helper) helpers.emplace_back(worker);
-    worker();
 }
 
 }
@@ -81,50 +72,63 @@ GlTextures::Decoded GlTextures::decode(const std::filesystem::path& file) {
     return {std::move(surface), isOpaque};
 }
 
-void GlTextures::prepare(const DrawList& list) {
-    std::vector<std::filesystem::path> files;
+void GlTextures::prepare(const DrawList& list, Resources& resources) {
+    std::vector<ImageRef> images;
     for (const auto& batch : list.batches) {
         for (const ImageRef& image : {batch.material.image, batch.material.mask}) {
             if (!image || !needsUpload(image, list.contentScale)) continue;
-            const auto& file = image->files.at(image->densityFor(list.contentScale));
-            if (std::ranges::find(files, file) == files.end()) files.push_back(file);
+            if (std::ranges::find(images, image) == images.end()) images.push_back(image);
         }
     }
-    std::vector<Decoded> decoded(files.size());
-    inParallel(files.size(), [&](size_t index) {
-        decoded[index] = decode(files[index]);
-    });
-    for (size_t index = 0; index < files.size(); ++index) _decoded.insert_or_assign(files[index], std::move(decoded[index]));
+    if (images.empty()) return;
+    // Each picture goes to GL as soon as it is decoded, while the others are still being decoded.
+    std::vector<Decoded> decoded(images.size());
+    std::vector<size_t> done;
+    std::mutex guard;
+    std::condition_variable isDone;
+    std::atomic<size_t> next = 0;
+    const auto decodeTheNext = [&] {
+        for (size_t index = next++; index < images.size(); index = next++) {
+            Decoded picture = decode(images[index]->files.at(images[index]->densityFor(list.contentScale)));
+            const std::scoped_lock lock(guard);
+            decoded[index] = std::move(picture);
+            done.push_back(index);
+            isDone.notify_one();
+        }
+    };
+    std::vector<std::jthread> decoders;
+    for (size_t count = 0; count < std::min(decoderCount, images.size()); ++count) decoders.emplace_back(decodeTheNext);
+    for (size_t uploaded = 0; uploaded < images.size(); ++uploaded) {
+        std::unique_lock lock(guard);
+        isDone.wait(lock, [&] { return !done.empty(); });
+        const size_t index = done.back();
+        done.pop_back();
+        Decoded picture = std::move(decoded[index]);
+        lock.unlock();
+        upload(images[index], images[index]->densityFor(list.contentScale), std::move(picture), resources);
+    }
 }
 
 const GlTextures::Texture& GlTextures::bind(const ImageRef& image, double contentScale, Resources& resources) {
+    if (const int density = image->densityFor(contentScale); needsUpload(image, contentScale)) {
+        upload(image, density, decode(image->files.at(density)), resources);
+    }
     Entry& entry = entryFor(image);
     entry.lastDrawn = _frame;
-    Texture& texture = entry.texture;
-    if (const int density = image->densityFor(contentScale); texture.density != density) {
-        glDeleteTextures(1, &texture.name);
-        texture = {.density = density};
-        const auto& file = image->files.at(density);
-        const auto found = _decoded.find(file);
-        Decoded decoded;
-        if (found != _decoded.end()) {
-            decoded = std::move(found->second);
-            _decoded.erase(found);
-        } else {
-            decoded = decode(file);
-        }
-        if (const SDL_Surface* surface = decoded.surface.get()) {
-            const GLenum format = surface->format->BytesPerPixel == 3 ? GL_RGB : GL_RGBA;
-            texture = {newTexture(), density, decoded.isOpaque, static_cast<size_t>(surface->w) * surface->h * 4};
-            glTexImage2D(GL_TEXTURE_2D, 0, format, surface->w, surface->h, 0, format, GL_UNSIGNED_BYTE,
-                         surface->pixels);
-            ++_uploads;
-        } else {
-            resources.reportBroken(image->path);
-        }
-    }
-    glBindTexture(GL_TEXTURE_2D, texture.name);
-    return texture;
+    glBindTexture(GL_TEXTURE_2D, entry.texture.name);
+    return entry.texture;
+}
+
+void GlTextures::upload(const ImageRef& image, int density, Decoded decoded, Resources& resources) {
+    Texture& texture = entryFor(image).texture;
+    glDeleteTextures(1, &texture.name);
+    texture = {.density = density};
+    const SDL_Surface* surface = decoded.surface.get();
+    if (!surface) return resources.reportBroken(image->path);
+    const GLenum format = surface->format->BytesPerPixel == 3 ? GL_RGB : GL_RGBA;
+    texture = {newTexture(), density, decoded.isOpaque, static_cast<size_t>(surface->w) * surface->h * 4};
+    glTexImage2D(GL_TEXTURE_2D, 0, format, surface->w, surface->h, 0, format, GL_UNSIGNED_BYTE, surface->pixels);
+    ++_uploads;
 }
 
 void GlTextures::bind(const GlyphAtlas& glyphs) {
@@ -137,7 +141,6 @@ void GlTextures::bind(const GlyphAtlas& glyphs) {
 
 void GlTextures::freeUnused() {
     ++_frame;
-    _decoded.clear();
     std::vector<std::map<std::filesystem::path, Entry>::iterator> unused;
     size_t unusedBytes = 0;
     for (auto entry = _textures.begin(); entry != _textures.end(); ++entry) {

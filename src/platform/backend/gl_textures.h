@@ -31,8 +31,8 @@ public:
 
     GlTextures();
 
-    /// Decodes the list's pictures that have no texture yet all at once, on several threads, ahead of `bind`.
-    void prepare(const DrawList& list);
+    /// Makes textures of the list's pictures that have none yet, decoding them all at once on several threads.
+    void prepare(const DrawList& list, Resources& resources);
     const Texture& bind(const ImageRef& image, double contentScale, Resources& resources);
     void bind(const GlyphAtlas& glyphs);
     /// Frees the longest unused textures until those unused fit the budget.
@@ -61,10 +61,10 @@ private:
     /// The entry of a picture and its texture, which has the density wanted unless it is still to be made.
     Entry& entryFor(const ImageRef& image);
     bool needsUpload(const ImageRef& image, double contentScale);
+    void upload(const ImageRef& image, int density, Decoded decoded, Resources& resources);
 
     /// By the picture's own file, which is the same for every display that shows it.
     std::map<std::filesystem::path, Entry> _textures;
-    std::map<std::filesystem::path, Decoded> _decoded;
     size_t _keptBytes = defaultKeptBytes;
     long _frame = 0;
     long _uploads = 0;
