@@ -18,7 +18,9 @@ constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
 constexpr unsigned largestSide = 16384;
 
 unsigned bigEndian(const std::string& bytes, size_t at) {
-    const auto byte = [&](size_t offset) { return static_cast<unsigned>(static_cast<std::uint8_t>(bytes[at + offset])); };
+    const auto byte = [&](size_t offset) {
+        return static_cast<unsigned>(static_cast<std::uint8_t>(bytes[at + offset]));
+    };
     return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
 }
 

@@ -145,7 +145,7 @@ TEST_F(Pixels, APictureReadsBackAsItWasWritten) {
         for (int x = 0; x < written.width; ++x) {
             noise = noise * 1103515245 + 12345;
             const std::array<int, 4> pixel =
-                y < 20 ? std::array{x * 2, y * 4, (x + y) % 256, 255}
+                y < 20   ? std::array{x * 2, y * 4, (x + y) % 256, 255}
                 : y < 40 ? std::array<int, 4>{static_cast<int>(noise >> 24), static_cast<int>(noise >> 16 & 255), 40,
                                               static_cast<int>(noise >> 8 & 255)}
                          : std::array{x < 50 ? 200 : 10, 30, x * y % 256, x < 30 ? 0 : 128};
