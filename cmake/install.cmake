@@ -12,7 +12,7 @@ install(FILES /usr/share/doc/musescore-general-soundfont-small/copyright DESTINA
     RENAME soundfont.txt OPTIONAL)
 # DejaVu is drawn into the pictures; the rest is linked or compiled in. packaging/check-install checks this list.
 foreach(package fonts-dejavu-core libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libgles2 libopenal-dev
-        libsndfile1-dev nlohmann-json3-dev libcli11-dev)
+        libsndfile1-dev libdeflate-dev nlohmann-json3-dev libcli11-dev)
     file(REAL_PATH /usr/share/doc/${package}/copyright copyright)
     string(REGEX REPLACE "-(dev|core)$" "" name ${package})
     install(FILES ${copyright} DESTINATION ${licences} RENAME ${name}.txt OPTIONAL)

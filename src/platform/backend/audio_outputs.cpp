@@ -6,9 +6,13 @@
 #include <AL/alext.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "platform/backend/sound_decoder.h"
@@ -35,32 +39,40 @@ public:
     void start(std::shared_ptr<const SoundData> sound, int loops) {
         stop();
         _decoder.emplace(std::move(sound), loops);
-        feed();
+        // Enough to start on: the rest of the queue is decoded by the next feeds, not all at once by whoever starts.
+        feed(startingBufferCount);
     }
 
     void stop() {
         _decoder.reset();
+        _isStarted = false;
         alSourceStop(_source);
         alSourcei(_source, AL_BUFFER, AL_NONE);
     }
 
     void setVolume(float volume) const { alSourcef(_source, AL_GAIN, volume); }
 
-    void feed() {
+    void feed(int queueLength = bufferCount) {
         if (!_decoder) return;
-        // Asked first: a source that runs dry after this is restarted next frame, without its spent buffers.
+        // Asked first: a source that runs dry after this is restarted by the next feed, without its spent buffers.
         const bool isPlaying = query(AL_SOURCE_STATE) == AL_PLAYING;
         for (int spent = query(AL_BUFFERS_PROCESSED); spent > 0; --spent) {
             ALuint buffer = 0;
             alSourceUnqueueBuffers(_source, 1, &buffer);
         }
-        while (_decoder && query(AL_BUFFERS_QUEUED) < bufferCount) queueNextBuffer();
-        if (!isPlaying) alSourcePlay(_source);
+        while (_decoder && query(AL_BUFFERS_QUEUED) < queueLength) queueNextBuffer();
+        if (isPlaying) return;
+        if (std::exchange(_isStarted, true)) ++dryRuns;
+        alSourcePlay(_source);
     }
+
+    static constexpr int buffersPerSecond = 8;
+    /// Times that the source ran out before the sound was over.
+    int dryRuns = 0;
 
 private:
     static constexpr int bufferCount = 8;
-    static constexpr int buffersPerSecond = 8;
+    static constexpr int startingBufferCount = 2;
 
     int query(ALenum property) const {
         ALint value = 0;
@@ -85,6 +97,7 @@ private:
     std::array<ALuint, bufferCount> _buffers{};
     size_t _nextBuffer = 0;
     std::optional<SoundDecoder> _decoder;
+    bool _isStarted = false;
 };
 
 struct CloseDevice {
@@ -120,23 +133,61 @@ public:
         return SoundDecoder::inspect(file, kind);
     }
     void start(int channel, std::shared_ptr<const SoundData> sound, int loops) override {
+        const std::scoped_lock lock(_voicesInUse);
         voice(channel).start(std::move(sound), loops);
     }
-    void stop(int channel) override { voice(channel).stop(); }
-    void setVolume(int channel, float volume) override { voice(channel).setVolume(volume); }
-    void setPaused(bool paused) override { (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device()); }
-    void advance(double /*elapsedMs*/) override {
-        for (auto& voice : _voices) voice.feed();
+    void stop(int channel) override {
+        const std::scoped_lock lock(_voicesInUse);
+        voice(channel).stop();
     }
+    void setVolume(int channel, float volume) override {
+        const std::scoped_lock lock(_voicesInUse);
+        voice(channel).setVolume(volume);
+    }
+    void setPaused(bool paused) override { (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device()); }
+    void advance(double /*elapsedMs*/) override { feed(); }
 
 protected:
     ALCdevice* device() const { return _connection.device.get(); }
+    void feed() {
+        const std::scoped_lock lock(_voicesInUse);
+        for (auto& voice : _voices) voice.feed();
+    }
+    int countDryRuns() {
+        const std::scoped_lock lock(_voicesInUse);
+        int count = 0;
+        for (const auto& voice : _voices) count += voice.dryRuns;
+        return count;
+    }
 
 private:
     Voice& voice(int channel) { return _voices.at(static_cast<size_t>(channel - 1)); }
 
     Connection _connection;
+    std::mutex _voicesInUse;
     std::array<Voice, channelCount> _voices;
+};
+
+/// Feeds its voices from a thread of its own, so that however long a frame takes, the music plays on.
+class OpenAlDevice final : public OpenAlOutput, public DeviceAudioOutput {
+public:
+    explicit OpenAlDevice(Connection connection)
+        : OpenAlOutput(std::move(connection)), _feeder([this](const std::stop_token& stop) { keepFed(stop); }) {}
+
+    void advance(double /*elapsedMs*/) override {}
+    int dryRuns() override { return countDryRuns(); }
+
+private:
+    void keepFed(const std::stop_token& stop) {
+        // A few times a buffer, so that a voice always has most of its queue ahead.
+        constexpr auto interval = std::chrono::milliseconds(1000 / Voice::buffersPerSecond / 4);
+        std::mutex sleeping;
+        std::condition_variable_any woken;
+        std::unique_lock lock(sleeping);
+        while (!woken.wait_for(lock, stop, interval, [&stop] { return stop.stop_requested(); })) feed();
+    }
+
+    std::jthread _feeder;
 };
 
 class OpenAlLoopback final : public OpenAlOutput, public LoopbackAudioOutput {
@@ -179,10 +230,13 @@ public:
 
 }
 
+std::unique_ptr<DeviceAudioOutput> openAudioDevice() {
+    auto connection = connect(alcOpenDevice(nullptr), nullptr);
+    return connection ? std::make_unique<OpenAlDevice>(std::move(*connection)) : nullptr;
+}
+
 std::unique_ptr<AudioOutput> makeDeviceAudioOutput() {
-    if (auto connection = connect(alcOpenDevice(nullptr), nullptr)) {
-        return std::make_unique<OpenAlOutput>(std::move(*connection));
-    }
+    if (auto device = openAudioDevice()) return device;
     console::print("Audio: No sound device was found. Carrying on without sound.");
     return makeSilentAudioOutput();
 }

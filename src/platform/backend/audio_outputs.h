@@ -16,6 +16,15 @@ public:
     virtual std::vector<float> takeSamples() = 0;
 };
 
+/// The sound card, whose voices are fed on a thread of their own: a long frame cannot starve them.
+class DeviceAudioOutput : public virtual AudioOutput {
+public:
+    /// How often a voice ran out before its sound was over, which is heard as a stutter.
+    virtual int dryRuns() = 0;
+};
+
+/// Null when there is no sound card.
+std::unique_ptr<DeviceAudioOutput> openAudioDevice();
 /// The sound card, or a silent output when there is none.
 std::unique_ptr<AudioOutput> makeDeviceAudioOutput();
 

@@ -55,6 +55,7 @@ Box reachOf(const Vertex* vertices, int count, double margin) {
 
 void GlRenderer::draw(const DrawList& list, Display& display) {
     _textures.freeUnused();
+    _textures.prepare(list, display.resources);
     glViewport(0, 0, list.width, list.height);
     clear(1);
     for (const GLuint attribute :

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "platform/backend/png_reader.h"
+
 namespace platform {
 namespace {
 
@@ -74,7 +76,8 @@ private:
 }
 
 Surface loadSurface(const std::filesystem::path& picture, bool keepRgb) {
-    Surface surface(IMG_Load(picture.c_str()), SDL_FreeSurface);
+    Surface surface = readPlainPng(picture);
+    if (!surface) surface.reset(IMG_Load(picture.c_str()));
     if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
     if (keepRgb && surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get())) return surface;
     return {SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/backend/gl_renderer.h"
 #include "platform/backend/sdl_media.h"
 #include "platform/display/display.h"
@@ -20,6 +24,11 @@ bool isVideoSeen() {
 }
 
 Window::Window(const WindowOptions& options) {
+#ifdef __GLIBC__
+    // Decoded pictures and textures are big and come and go with scenes. Left to itself, the allocator soon serves
+    // them from the heap, whose holes are never given back, and the process grows for as long as it plays.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
     if (options.isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.isOffscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -103,6 +112,14 @@ Bitmap Window::capture(Display& display) {
 
 size_t Window::textureCount() const {
     return _renderer->textures().count();
+}
+
+long Window::textureUploads() const {
+    return _renderer->textures().uploads();
+}
+
+void Window::keepUnusedTextures(size_t bytes) {
+    _renderer->textures().setKeptBytes(bytes);
 }
 
 void Window::draw(Display& display, DrawList list) {

@@ -47,7 +47,12 @@ public:
     /// Makes the next `present` draw.
     void invalidate() { _shown = {}; }
     Bitmap capture(Display& display);
+    /// Textures held, whether in use or kept for later.
     size_t textureCount() const;
+    /// Pictures decoded so far.
+    long textureUploads() const;
+    /// How many bytes of textures that nothing shows are kept.
+    void keepUnusedTextures(size_t bytes);
 
 private:
     void draw(Display& display, DrawList list);

@@ -1,5 +1,7 @@
+#include <cstdlib>
 #include <fstream>
 #include <numbers>
+#include <thread>
 
 #include "support/audio_bench.h"
 
@@ -7,6 +9,9 @@ namespace platform {
 namespace {
 
 using AudioMixerTest = AudioBench;
+
+// A sound card that plays in real time to no one, on any machine. OpenAL reads this once, when it first starts.
+const bool isCardSilent = ::setenv("ALSOFT_DRIVERS", "null", 0) == 0;
 
 TEST_F(AudioMixerTest, ChannelsAddUpAtTheirOwnVolumesAndStopSeparately) {
     writeLevel("a.wav", 0.4F, 2000);
@@ -120,6 +125,18 @@ TEST_F(AudioMixerTest, WithoutASoundCardSoundsStillTakeTheirTime) {
     EXPECT_FALSE(isComplete);
     silent.update(300);
     EXPECT_TRUE(isComplete);
+}
+
+TEST_F(AudioMixerTest, OnTheSoundCardMusicPlaysOnThroughAFrameLongerThanItsQueue) {
+    writeLevel("music.wav", 0.4F, 3000);
+    const auto card = openAudioDevice();
+    ASSERT_TRUE(card && isCardSilent);
+    AudioMixer player(resources, *card);
+    player.update(0);
+    player.play(player.loadStream("music.wav"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    player.update(1500);
+    EXPECT_EQ(card->dryRuns(), 0);
 }
 
 }

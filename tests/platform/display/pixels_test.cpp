@@ -114,15 +114,51 @@ TEST_F(Pixels, ASpriteEndsOnItsLastFrame) {
     EXPECT_FALSE(sprite->isPlaying());
 }
 
-TEST_F(Pixels, AStillFrameIsNotDrawnAndUnusedTexturesGo) {
+TEST_F(Pixels, AStillFrameIsNotDrawnAndUnusedTexturesAreKeptWithinABudget) {
     Window& window = run.machine.window();
-    const auto shown = stage.add<Picture>(picture("a.png", {red}), square);
-    EXPECT_TRUE(window.present(run.platform.display));
-    EXPECT_FALSE(window.present(run.platform.display));
-    EXPECT_EQ(window.textureCount(), 1U);
+    window.keepUnusedTextures(2 * 40 * 40 * 4);
+    const std::map<std::string, Color> colours{{"a.png", red}, {"b.png", green}, {"c.png", blue}};
+    for (const auto& [name, colour] : colours) picture(name, {colour});
+    Ref<Picture> shown;
+    // Once more than two are unused, the one unused the longest goes.
+    for (const auto& [name, uploads] :
+         {std::pair{"a.png", 1}, {"b.png", 2}, {"a.png", 2}, {"c.png", 3}, {"a.png", 3}, {"b.png", 4}}) {
+        shown.remove();
+        shown = stage.add<Picture>(name, square);
+        EXPECT_TRUE(window.present(run.platform.display));
+        EXPECT_FALSE(window.present(run.platform.display));
+        EXPECT_EQ(window.textureUploads(), uploads) << name;
+        EXPECT_TRUE(shows(square.center(), colours.at(name))) << name;
+    }
+    EXPECT_EQ(window.textureCount(), 3U);
+    window.keepUnusedTextures(0);
     shown.remove();
     EXPECT_TRUE(window.present(run.platform.display));
     EXPECT_EQ(window.textureCount(), 0U);
+}
+
+TEST_F(Pixels, APictureReadsBackAsItWasWritten) {
+    // Noise, gradients, flat runs and clear parts, so that the encoder filters its rows in every way it can.
+    Bitmap written{97, 61};
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < written.height; ++y) {
+        for (int x = 0; x < written.width; ++x) {
+            noise = noise * 1103515245 + 12345;
+            const std::array<int, 4> pixel =
+                y < 20   ? std::array{x * 2, y * 4, (x + y) % 256, 255}
+                : y < 40 ? std::array<int, 4>{static_cast<int>(noise >> 24), static_cast<int>(noise >> 16 & 255), 40,
+                                              static_cast<int>(noise >> 8 & 255)}
+                         : std::array{x < 50 ? 200 : 10, 30, x * y % 256, x < 30 ? 0 : 128};
+            for (const int part : pixel) written.pixels.push_back(static_cast<std::uint8_t>(part));
+        }
+    }
+    ASSERT_TRUE(savePng(written, folder.path() / "mixed.png"));
+    SdlMedia media;
+    const auto read = media.decode(folder.path() / "mixed.png");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, written.width);
+    EXPECT_EQ(read->height, written.height);
+    EXPECT_TRUE(read->pixels == written.pixels);
 }
 
 TEST_F(Pixels, MissingAndBrokenFilesAreReportedAndSkipped) {
