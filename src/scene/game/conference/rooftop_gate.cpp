@@ -44,8 +44,8 @@ class RooftopGate final : public RoofScene {
         opening->onTap([this] { enter(); });
         _gate = addPicture(folder + "gate.jpg", Device::canvas);
         _gate->swallowTouches();
-        _gate->onTap(say(CaptionOptions{
-            .text = "The motor's dead. It'll take a few hard jerks upwards.", .filterTouch = true}));
+        _gate->onTap(
+            say(CaptionOptions{.text = "The motor's dead. It'll take a few hard jerks upwards.", .filterTouch = true}));
         _jerk.reset();
         if (game.events.isTriggered(openEvent)) {
             placeGate(RoofGateRecord::openLevel);

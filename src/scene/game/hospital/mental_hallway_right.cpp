@@ -12,7 +12,9 @@ class MentalHallwayRight final : public WardScene {
         const std::string folder = "assets/images/game/hospital/mental/hallway/right/";
         addBackground(folder + (isCured() ? "background_cured.jpg" : "background.jpg"));
         addRegion({196, 70, 112, 244}, [this] { leave(); });
-        if (!isCured()) addCaptions({{{58, 64, 130, 92}, "Pu, Re, Li, Es. Pure Lies!? Who writes capitals like that, two letters at a time?"}});
+        if (!isCured())
+            addCaptions({{{58, 64, 130, 92},
+                          "Pu, Re, Li, Es. Pure Lies!? Who writes capitals like that, two letters at a time?"}});
         addRegion({360, 44, 160, 276}, doorTo("game.hospital.mental_lab_entrance"));
         addBackButton(footstepsBack("game.hospital.mental_hallway"));
     }

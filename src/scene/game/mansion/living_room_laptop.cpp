@@ -52,8 +52,9 @@ class LivingRoomLaptop final : public LocationScene {
         layOut();
         // Nothing on the screen says how it is played.
         if (game.events.trigger("mansion.laptop.rules")) {
-            game.hud.showCaption("Suns against skulls, one of each to a row. Touching a sun shows where it can slide. "
-                                 "Whoever is left without a move must be the loser.");
+            game.hud.showCaption(
+                "Suns against skulls, one of each to a row. Touching a sun shows where it can slide. "
+                "Whoever is left without a move must be the loser.");
         }
     }
 
