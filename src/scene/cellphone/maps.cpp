@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/maps/maps.h"
 #include "platform/platform.h"
 #include "scene/cellphone/phone_scene.h"
@@ -23,9 +25,19 @@ class CityMap final : public PhoneScene {
             } else {
                 continue;
             }
-            addPicture(place.caption.fileName(), place.caption.box);
+            addPicture(place.caption.fileName(), captionBox(place));
         }
         addHomeButton();
+    }
+
+    /// Under its pin as drawn, slid along so that it stays whole on a narrow screen.
+    Box captionBox(const Place& place) const {
+        constexpr double margin = 4;
+        const Box& screen = game.device.screen;
+        Box box = place.caption.box;
+        box.x = std::clamp(box.x, screen.x + margin, screen.right() - margin - box.width);
+        box.y = std::clamp(box.y, screen.y + margin, screen.bottom() - margin - box.height);
+        return box;
     }
 
     void addOwnMarker(const Place::Icon& icon) {

@@ -119,6 +119,35 @@ TEST_F(CityMap, TheTaxiGoesWhereItIsSentAndAGameLeftInItResumesThere) {
     EXPECT_TRUE(game().maps.isCurrentPlace("office"));
 }
 
+TEST(CityMapLabels, StayWholeUnderTheirPinsOnEveryScreen) {
+    for (const auto& [width, height] : {std::pair{960, 640}, {1138, 640}, {1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Driver driver{{.pixelWidth = width, .pixelHeight = height}};
+        Player player{driver};
+        Game& game = driver.game();
+        game.startNew();
+        game.edit().showChapterHeading = false;
+        game.edit().hasMobilePhone = true;
+        game.maps.setCurrentPlace("office");
+        for (const Place& place : allPlaces()) game.maps.addKnownPlace(place.key);
+        game.flow.gotoGameScene("game.office.storage");
+        openApp(player, "maps");
+        player.settle();
+
+        const Box inside = game.device.screen.grown(-2);
+        for (const Place& place : allPlaces()) {
+            SCOPED_TRACE(place.key);
+            const std::string file = place.caption.fileName();
+            const auto label = player.findPicture(file.substr(file.rfind('/')));
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->intersection(inside), *label) << "from x " << label->x << " to " << label->right();
+            // The pin is drawn in the left half of its icon.
+            const double pinLeft = place.icon.position.x, pinRight = pinLeft + place.icon.box().width / 2;
+            EXPECT_TRUE(label->x < pinRight && label->right() > pinLeft);
+        }
+    }
+}
+
 TEST_F(CityMap, TheRideToTheMansionOpensTheEnding) {
     game().edit().currentChapter = Chapter::chapter4;
     game().maps.addKnownPlace("mansion");

@@ -13,9 +13,7 @@ class HospitalZorizOffice final : public LocationScene {
     void onCreate() override {
         addBackground(folder + "background.jpg");
         addRegion({150, 252, 190, 78}, go("game.hospital.zoriz_office_body"));
-        // The detector is small for a finger: the wall around it answers too.
-        addRegion({466, 100, 54, 46}, go("game.hospital.zoriz_office_alarm"));
-        addPicture(folder + "alarm.png", {480, 111, 27, 24}, go("game.hospital.zoriz_office_alarm"));
+        addPicture(folder + "alarm.png", {466, 100, 54, 46}, go("game.hospital.zoriz_office_alarm"));
         addRegion({150, 178, 196, 72}, go("game.hospital.zoriz_office_desk"));
         addRegion({380, 176, 102, 124}, go("game.hospital.zoriz_office_table"));
         addBackButton("game.hospital.zoriz_door");

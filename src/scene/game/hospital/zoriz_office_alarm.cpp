@@ -3,7 +3,7 @@
 namespace nightfolio {
 namespace {
 
-/// The smoke detector over the door, torn open.
+/// The smoke detector high on the side wall, torn open.
 class HospitalZorizOfficeAlarm final : public ZorizCloseup {
     using ZorizCloseup::ZorizCloseup;
 

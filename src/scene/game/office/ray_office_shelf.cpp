@@ -15,7 +15,7 @@ class RayOfficeShelf final : public LocationScene {
             {{240, 70, 30, 50}, "A very strange statue"},
             {{160, 240, 55, 90}, dullBooks},
             {{290, 290, 100, 40}, dullBooks},
-            {{445, 250, 100, 90}, "These are empty"},
+            {{434, 150, 91, 76}, "These are empty"},
         });
         addPressRegion({290, 50, 100, 90}, [this] {
             game.flow.gotoGameScene("game.office.ray_office_catalog", Effect::coverFromBottom, 300);
