@@ -13,6 +13,7 @@ namespace {
 constexpr Point mainBottle{160, 220};
 constexpr Point receivingBottle{392, 270};
 constexpr Point creepyMan{252, 200};
+constexpr Point lighterNote{270, 236};
 
 class Ward : public Playing {
 protected:
@@ -170,6 +171,14 @@ TEST_F(Ward, TheDialForgetsOnLeavingAndIgnoresPressesOnceOpen) {
     EXPECT_FALSE(player->findPicture("lockers/lock.png"));
     player->touch({282, 280});
     player->watchUntilIn("game.hospital.mental_lab_locker_open");
+}
+
+TEST_F(Ward, TheNoteUnderTheDialReadsWithoutOpeningTheLockOrTheLocker) {
+    startAt("chapter4/hospital/mental_lab_lock");
+    player->goTo("game.hospital.mental_lab_lockers");
+    EXPECT_TRUE(answers(lighterNote, "Who keeps taking my lighter?!"));
+    EXPECT_TRUE(player->isIn("game.hospital.mental_lab_lockers"));
+    EXPECT_FALSE(isShown("It's locked"));
 }
 
 TEST_F(Ward, TheCabinetLetsFourBottlesBeCarriedAndTakesThemBack) {

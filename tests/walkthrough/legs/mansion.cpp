@@ -16,9 +16,9 @@ struct Piece {
 };
 
 constexpr Piece pieces[] = {
-    {"Mansion.Piece1", {408, 74}},
-    {"Mansion.Piece2", {379, 74}},
-    {"Mansion.Piece3", {330, 254}},
+    {"Mansion.Piece1", {385, 77}},
+    {"Mansion.Piece2", {360, 77}},
+    {"Mansion.Piece3", {318, 231}},
 };
 
 Progress discarded(const std::string& item) {

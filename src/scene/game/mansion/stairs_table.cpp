@@ -11,6 +11,15 @@ constexpr const char* boxOpened = "mansion.chess_box_open";
 constexpr Box cover{80, 76, 174, 216};
 constexpr double coverOpenX = -70;
 
+// The board is drawn at this scale and offset, clear of the back button and the HUD's tabs on every screen.
+constexpr double boardScale = 0.86;
+constexpr Point boardOffset{34, 13};
+
+constexpr Box onBoard(Box box) {
+    return {box.x * boardScale + boardOffset.x, box.y * boardScale + boardOffset.y, box.width * boardScale,
+            box.height * boardScale};
+}
+
 struct Square {
     const char* item;
     Box square;
@@ -19,9 +28,9 @@ struct Square {
 };
 
 constexpr std::array<Square, 3> squares{{
-    {"Mansion.Piece1", {395, 62, 27, 25}, "white_queen_table.png", {402, 61, 15, 23}},
-    {"Mansion.Piece2", {367, 62, 24, 25}, "white_king_table.png", {376, 59, 17, 26}},
-    {"Mansion.Piece3", {314, 239, 32, 29}, "black_horse_table.png", {324, 241, 14, 25}},
+    {"Mansion.Piece1", onBoard({395, 62, 27, 25}), "white_queen_table.png", onBoard({402, 61, 15, 23})},
+    {"Mansion.Piece2", onBoard({367, 62, 24, 25}), "white_king_table.png", onBoard({376, 59, 17, 26})},
+    {"Mansion.Piece3", onBoard({314, 239, 32, 29}), "black_horse_table.png", onBoard({324, 241, 14, 25})},
 }};
 
 /// The game on the hall's chess table lacks three pieces. The safe box beside the board waits for them.
@@ -39,7 +48,7 @@ class MansionStairsTable final : public LocationScene {
                 game.hud.showCaption({.text = game.events.isTriggered(boxOpened) ? "I wish I never opened this box"
                                                                                  : "Some kind of safe box"});
             });
-        addRegion({270, 40, 250, 250}, [this] { tapBoard(); });
+        addRegion(onBoard({270, 40, 250, 250}), [this] { tapBoard(); });
         for (const Square& square : squares) {
             const auto region = addToScene(game.ui.newTouchRegion(square.square));
             region->onTouch([this, &square](const TouchEvent& touch) {
