@@ -148,7 +148,9 @@ void GlTextures::freeUnused() {
         unused.push_back(entry);
         unusedBytes += entry->second.texture.bytes;
     }
-    std::ranges::sort(unused, {}, [](const auto& entry) { return entry->second.lastDrawn; });
+    // Which go first matters only beyond the budget; a broken file's entry goes whatever the budget.
+    if (unusedBytes > _keptBytes)
+        std::ranges::sort(unused, {}, [](const auto& entry) { return entry->second.lastDrawn; });
     for (const auto& entry : unused) {
         if (unusedBytes <= _keptBytes && entry->second.texture.bytes > 0) continue;
         unusedBytes -= entry->second.texture.bytes;
