@@ -53,8 +53,8 @@ class LivingRoomLaptop final : public LocationScene {
         // Nothing on the screen says how it is played.
         if (game.events.trigger("mansion.laptop.rules")) {
             game.hud.showCaption(
-                "Suns against skulls, one of each to a row. Touching a sun shows where it can slide. "
-                "Whoever is left without a move must be the loser.");
+                "Suns against skulls, one of each to a row. Touch a sun to see where it can slide. "
+                "Whoever has no move left loses.");
         }
     }
 
