@@ -20,11 +20,11 @@ from pathlib import Path
 import numpy as np
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from compilers.sound import midi  # noqa: E402
+from compilers.sound import midi, score  # noqa: E402
+from compilers.sound.mastering import RATE  # noqa: E402
 from compilers.sound.finish import LEVELS, read_finish  # noqa: E402
 from job import ASSETS  # noqa: E402
 
-RATE = 44100
 WEIGHTING = ['highpass', '38', '0.5q', 'treble', '4', '1500', '0.707q']
 STEADY_STEREO = 2.3
 #: How far a bed may be from its loudness, and a one-shot's peak from its ceiling, in dB.
@@ -117,8 +117,7 @@ def loop_frames(source, finish):
         file = Path(scratch) / 'score.mid'
         subprocess.run(['abc2midi', source, '-o', file], capture_output=True, check=True)
         song = midi.read(file.read_bytes())
-    quarter, = song.tempos
-    return round(round(song.length * 2) / 2 * quarter * RATE)
+    return round(score.length_seconds(song) * RATE)
 
 
 def seam(samples):

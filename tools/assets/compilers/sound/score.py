@@ -22,13 +22,18 @@ def render(source, finish, kit, scratch):
     if len(song.tempos) != 1:
         raise SourceError(source, 1, 'a score keeps to one tempo')
     quarter, = song.tempos
-    # abc2midi lets the tracks run a few ticks past the last bar line.
-    seconds = round(song.length * 2) / 2 * quarter
+    seconds = length_seconds(song)
     if finish.on_console:
         samples = _on_console(source, song.notes, quarter, seconds, kit, scratch)
     else:
         samples = _on_soundfont(source, file, scratch)
     return mastering.fold(samples, finish.loop_seconds or seconds) if finish.loops else samples
+
+
+def length_seconds(song):
+    """The score's length, by its bars: abc2midi lets the tracks run a few ticks past the last bar line."""
+    quarter, = song.tempos
+    return round(song.length * 2) / 2 * quarter
 
 
 def _on_soundfont(source, file, scratch):
