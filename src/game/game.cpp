@@ -124,10 +124,20 @@ std::optional<GameState> Game::readSavedGame() const {
     }
 }
 
+void Game::keepUnplayableSave() const {
+    if (!platform.documents.exists(saveFile) || readSavedGame()) return;
+    const auto kept = platform.documents.keepAside(saveFile);
+    platform::console::print(kept ? "The saved game that cannot be played is kept as " + kept->string()
+                                  : std::string("The saved game that cannot be played could not be kept"));
+}
+
 void Game::startNew() {
+    keepUnplayableSave();
     const bool isMuted = _record.isMuted;
     dialog.close(false);
     chat.purgeDialogs();
+    // The inner game's map scripts remember their scenes for the run: a new story starts them afresh.
+    platform.scenes.forgetScene("scene.innergame.game");
     edit() = GameState::newGame();
     _record.isMuted = isMuted;
     save();

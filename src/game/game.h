@@ -68,7 +68,7 @@ public:
     bool isActive() const { return _record.isActive; }
     /// Writes the record if a game is active and something changed. After a failure the next call tries again.
     void save();
-    /// False also for a file that cannot be played, which is left as it is.
+    /// False also for a file that cannot be played, which is left as it is until a new game moves it aside.
     bool hasSavedGame() const;
     bool load();
     void startNew();
@@ -109,6 +109,8 @@ private:
     template <class Module, class... Arguments>
     Module& own(Arguments&&... arguments);
     std::optional<GameState> readSavedGame() const;
+    /// Before a new game takes its place: a file that this version cannot play may still hold a game worth having.
+    void keepUnplayableSave() const;
     void onKey(const platform::KeyEvent& event);
 };
 

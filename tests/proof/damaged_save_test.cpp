@@ -311,8 +311,8 @@ TEST_F(DamagedSave, ATruncatedFileIsRefusedAndKept) {
     }
 }
 
-/// Until a new game is started: the refused file goes only then.
-TEST_F(DamagedSave, ANewGameReplacesARefusedFile) {
+/// Until a new game is started, which moves the refused file aside.
+TEST_F(DamagedSave, ANewGameReplacesARefusedFileAndKeepsItBeside) {
     std::ofstream(file) << "{";
     Driver driver(Options{.dataDirectory = folder.path()});
     driver.wait(1000);
@@ -321,6 +321,7 @@ TEST_F(DamagedSave, ANewGameReplacesARefusedFile) {
     driver.tap(play->center());
     driver.wait(1000);
     EXPECT_TRUE(driver.game().hasSavedGame());
+    EXPECT_EQ(platform::readWholeFile(folder.path() / "documents/game.json.1"), "{");
 }
 
 class DamagedField : public DamagedSave, public testing::WithParamInterface<Damage> {};

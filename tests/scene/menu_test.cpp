@@ -52,6 +52,7 @@ TEST_F(MainMenu, OnlyYesErasesTheSavedGame) {
     press("/new_game.png");
     press("/yes.png", 0);
     EXPECT_EQ(saveFile()->find("some.progress"), std::string::npos);
+    EXPECT_FALSE(driver.platform().documents.exists("game.json.1")) << "a game that could be played is not kept";
     driver.wait(4000);
     EXPECT_TRUE(reads("Day 1"));
 }
@@ -75,7 +76,7 @@ TEST_F(MainMenu, MuteOutlastsARestartAndANewGame) {
     EXPECT_TRUE(picture("/sound_icon.png"));
 }
 
-TEST_F(MainMenu, AnUnplayableSaveCountsAsNoneAndIsLeftAloneUntilPlay) {
+TEST_F(MainMenu, AnUnplayableSaveCountsAsNoneAndPlayKeepsItBesideTheNewGame) {
     saveAGameAndRelaunch();
     Json save = *Json::decode(*saveFile());
     save.as<Json::Object>()->at("currentScene") = "scene.game.nowhere";
@@ -90,6 +91,14 @@ TEST_F(MainMenu, AnUnplayableSaveCountsAsNoneAndIsLeftAloneUntilPlay) {
     press("/play.png", 4000);
     EXPECT_TRUE(reads("Day 1"));
     EXPECT_TRUE(game().hasSavedGame());
+    EXPECT_EQ(driver.platform().documents.getFileContents("game.json.1"), broken);
+
+    // A second unplayable file goes beside the first, which stays as it was.
+    ASSERT_TRUE(driver.platform().documents.writeFileAsJson(save, "game.json"));
+    relaunch();
+    press("/play.png", 4000);
+    EXPECT_EQ(driver.platform().documents.getFileContents("game.json.1"), broken);
+    EXPECT_EQ(driver.platform().documents.getFileContents("game.json.2"), broken);
 }
 
 TEST_F(MainMenu, PagesOpenInTheBrowserAndTheInfoPanelStaysUp) {
@@ -103,6 +112,25 @@ TEST_F(MainMenu, PagesOpenInTheBrowserAndTheInfoPanelStaysUp) {
     EXPECT_TRUE(reads(build::version));
     driver.down({60, 100});
     EXPECT_EQ(driver.scene(), "scene.menu");
+}
+
+/// No screen opens them. They go back to the menu by the scene manager's own fade, not the game's black screen.
+TEST_F(MainMenu, TheSideScreensReturnToTheMenuByTheSceneManagersFade) {
+    const auto reachesTheMenuUnfaded = [&](const Action& leave) {
+        leave();
+        bool hasFaded = false;
+        for (int frame = 0; frame < 150 && driver.scene() != "scene.menu"; ++frame) {
+            driver.wait(1);
+            hasFaded |= game().flow.isFading();
+        }
+        return driver.scene() == "scene.menu" && !hasFaded;
+    };
+    driver.gotoScene("scene.splash");
+    driver.wait(600);
+    EXPECT_TRUE(reachesTheMenuUnfaded([] {})) << "the splash";
+    driver.gotoScene("scene.continue");
+    driver.wait(600);
+    EXPECT_TRUE(reachesTheMenuUnfaded([&] { driver.back(); })) << "the continue screen";
 }
 
 TEST_F(MainMenu, TheBackKeyQuits) {

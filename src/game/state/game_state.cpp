@@ -22,7 +22,7 @@ void chapterField(Fields& field, Chapter& chapter) {
 
 bool isFlagValue(const Json& value) {
     const auto isNumber = [](const Json& each) { return each.as<double>() != nullptr; };
-    return value == Json(true) || isNumber(value) ||
+    return value == Json(true) || isNumber(value) || value.as<std::string>() != nullptr ||
            (value.as<Json::Array>() && std::ranges::all_of(value.items(), isNumber));
 }
 

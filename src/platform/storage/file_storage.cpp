@@ -69,4 +69,15 @@ bool FileStorage::writeFileAsJson(const Json& value, const std::string& name) co
     return false;
 }
 
+std::optional<std::filesystem::path> FileStorage::keepAside(const std::string& name) const {
+    std::error_code error;
+    auto kept = _directory / (name + ".1");
+    for (int number = 2; std::filesystem::exists(kept, error); ++number) {
+        kept = _directory / (name + "." + std::to_string(number));
+    }
+    std::filesystem::rename(_directory / name, kept, error);
+    if (error) return std::nullopt;
+    return kept;
+}
+
 }

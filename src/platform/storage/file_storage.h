@@ -22,6 +22,9 @@ public:
     std::optional<Json> getFileContentsAsJson(const std::string& name) const;
     /// Whatever goes wrong, and whenever the process dies, the file is either the old one or the new one.
     [[nodiscard]] bool writeFileAsJson(const Json& value, const std::string& name) const;
+    /// Moves the file to a name of its own beside it, "NAME.1", "NAME.2" and so on, never over an earlier one. Gives
+    /// where it is now, or nothing when it cannot be moved.
+    std::optional<std::filesystem::path> keepAside(const std::string& name) const;
 
 private:
     std::filesystem::path _directory;

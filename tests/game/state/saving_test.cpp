@@ -73,7 +73,7 @@ TEST_F(Saving, AFileThatCannotBePlayedIsNoGameAndIsLeftAlone) {
     const Json good = *Json::decode(text());
     for (const char* damage :
          {R"({"isActive": false})", R"({"currentScene": "game.nowhere"})", R"({"currentScene": "menu"})",
-          R"({"currentChapter": "chapter9"})", R"({"events": {"a": 1}})", R"({"values": {"a": "b"}})",
+          R"({"currentChapter": "chapter9"})", R"({"events": {"a": 1}})", R"({"values": {"a": {"b": 1}}})",
           R"({"innergame": {"currentLevel": "moon"}})", R"({"innergame": {"scene": "menu"}})",
           R"({"samplePieces": {"17": true}})", R"({"samplePieces": {"x": true}})", R"({"sampleGrid": [[1]]})",
           R"({"sampleGrid": [[1, 1.5]]})"}) {
