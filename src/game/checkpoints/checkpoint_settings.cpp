@@ -3,6 +3,7 @@
 #include "game/flow.h"
 #include "game/game.h"
 #include "game/inventory/inventory.h"
+#include "game/maps/maps.h"
 #include "game/phone/phone.h"
 #include "game/state/office_progress.h"
 
@@ -47,6 +48,13 @@ Setting items(const Names& names) {
     return forEach(names, [](Game& game, const std::string& name) { game.inventory.pickUp(name, true); });
 }
 
+Setting usedUp(const Names& names) {
+    return forEach(names, [](Game& game, const std::string& name) {
+        game.inventory.pickUp(name, true);
+        game.inventory.discard(name);
+    });
+}
+
 Setting places(const Names& keys) {
     return forEach(keys, [](Game& game, const std::string& key) {
         if (std::ranges::count(game.record().places, key) == 0) game.edit().places.push_back(key);
@@ -61,6 +69,10 @@ Setting phone(bool isCarried) {
     return [=](Game& game) { game.edit().hasMobilePhone = isCarried; };
 }
 
+Setting stopTravel(const std::string& message) {
+    return [=](Game& game) { game.maps.stopFastTravel(message); };
+}
+
 Setting currentPlace(const std::string& key) {
     return [=](Game& game) { game.edit().currentPlace = key; };
 }
@@ -73,13 +85,14 @@ Setting waitingInRayOffice() {
     return [](Game& game) { game.edit<OfficeProgress>() = {.isCubiclesLocked = true, .isWaitInRayOffice = true}; };
 }
 
-Setting knowsZorev() {
-    return [](Game& game) { game.phone.addContact("zorev"); };
+Setting contacts(const Names& names) {
+    return forEach(names, [](Game& game, const std::string& name) { game.phone.addContact(name); });
 }
 
 Setting zorevOnSpeaker() {
     return [](Game& game) {
-        game.edit<PhoneRecord>().activeCall = {.name = "zorev.mental", .caller = "Zorev", .isSpeaker = true};
+        game.edit<PhoneRecord>().activeCall = {
+            .name = "zorev.mental", .caller = "Zorev", .dialogName = "zorev.mental", .isSpeaker = true};
     };
 }
 

@@ -15,13 +15,18 @@ Setting scene(const std::string& name);
 Setting events(const Names& names);
 Setting puzzles(const Names& ids);
 Setting items(const Names& names);
+/// Picked up and used, as the story leaves them: recorded as both and carried no longer.
+Setting usedUp(const Names& names);
 Setting places(const Names& keys);
 Setting asleep(bool isAsleep);
 Setting phone(bool isCarried);
 Setting currentPlace(const std::string& key);
+/// No taxi, with the detective's reason.
+Setting stopTravel(const std::string& message);
 Setting followingRay();
 Setting waitingInRayOffice();
-Setting knowsZorev();
+/// The callers whose names the phone shows, from their first call answered.
+Setting contacts(const Names& names);
 Setting zorevOnSpeaker();
 
 Setting introSeen();

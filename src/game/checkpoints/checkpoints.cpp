@@ -19,11 +19,8 @@ Checkpoint nearestCheckpoint(std::string name) {
     }
     while (!isListed()) name = name.find('/') == name.npos ? table.front().name : name.substr(0, name.rfind('/'));
 
-    Checkpoint found = *std::ranges::find(table, name, &Checkpoint::name);
-    if (name == asked) return found;
-    platform::console::print("There is no checkpoint " + asked + ". Starting at " + name + ".");
-    if (name.starts_with("chapter2/")) found.settings.push_back(settings::places({"devove", "studio"}));
-    return found;
+    if (name != asked) platform::console::print("There is no checkpoint " + asked + ". Starting at " + name + ".");
+    return *std::ranges::find(table, name, &Checkpoint::name);
 }
 
 void jump(Game& game, const std::string& name) {
