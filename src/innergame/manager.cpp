@@ -65,7 +65,7 @@ void InnerGameManager::onCreate() {
 void InnerGameManager::onExit() {
     _loadingGroup.remove();
     if (!_currentMap) return;
-    if (getPlayer() && _currentMap->shouldSavePosition()) savePlayerPosition();
+    if (_currentMap->shouldSavePosition()) savePlayerPosition();
     destroyMap("");
     game.stage.stopBackgroundMusic(Stage::musicFadeTime);
 }
@@ -97,11 +97,6 @@ void InnerGameManager::showLoadingScreen(Action then) {
                                      .size = 14,
                                      .color = white,
                                      .align = TextAlign::center}));
-    const auto walker = card->add<Sprite>(SpriteSheet{charactersFolder + "player.png", 32, 48}, walkerSequences(400));
-    walker->centerAt(screen.center() - Point{0, 32});
-    walker->isNearestFiltered = true;
-    walker->play(walkingRight);
-
     card->alpha = 0;
     timeline.tween(
         card, {.alpha = 1, .time = loadingFadeInTime, .onComplete = [=, this] { timeline.after(loadingTime, then); }});
@@ -109,12 +104,7 @@ void InnerGameManager::showLoadingScreen(Action then) {
 
 void InnerGameManager::hideLoadingScreen() {
     const Ref<DisplayGroup> group = _loadingGroup;
-    // The words go at once: they would be in the way of the map's first lines.
-    group->clearChildren();
-    group->insert(game.ui.newRectFullScreen(black));
-    timeline.tween(group, {.alpha = 0, .time = loadingFadeOutTime, .easing = Easing::outQuad, .onComplete = [group] {
-                               group.remove();
-                           }});
+    timeline.tween(group, {.alpha = 0, .time = loadingFadeOutTime, .onComplete = [group] { group.remove(); }});
 }
 
 void InnerGameManager::swapMap(const std::string& name, const std::string& facing) {
@@ -129,9 +119,11 @@ void InnerGameManager::swapMap(const std::string& name, const std::string& facin
     _currentMap = script.get();
     _mapName = name;
     game.edit().innergame.currentMap = name;
+    print("Innergame: Loading map dialogs");
     dialogs.load(_level + "." + name);
     _isSwapPending = false;
     hideLoadingScreen();
+    print("Innergame: Loading map data");
     _currentMap->load(facing);
     print("Innergame: Loading map completed");
 }
@@ -144,9 +136,13 @@ void InnerGameManager::destroyMap(const std::string& nextName) {
 }
 
 void InnerGameManager::savePlayerPosition() {
+    // The swimmers and the ending have no hero who walks.
+    if (!getPlayer()) return print("Innergame: Could not save position: Invalid position");
     const Tile tile = getPlayer()->tile();
     game.edit<HeroPlace>() = {.positionMap = _mapName, .playerPositionX = tile.x, .playerPositionY = tile.y};
     game.save();
+    print("Innergame: Saved player position: " + std::to_string(static_cast<int>(tile.x)) + ", " +
+          std::to_string(static_cast<int>(tile.y)));
 }
 
 void InnerGameManager::onObjectTouch(Actor& object) {

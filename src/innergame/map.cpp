@@ -1,11 +1,21 @@
 #include "innergame/map.h"
 
+#include <sstream>
+
 #include "platform/platform.h"
 
 namespace nightfolio::innergame {
 namespace {
 
+using platform::console::print;
+
 constexpr const char* defaultMark = "DefaultSpawn";
+
+std::string describe(Point point) {
+    std::ostringstream text;
+    text << point.x << ", " << point.y;
+    return text.str();
+}
 
 }
 
@@ -24,6 +34,7 @@ void InnerGameMap::load(const std::string& facing) {
 
 void InnerGameMap::unload(const std::string& nextName) {
     destroyMap(nextName);
+    for (; _npcCount > 0; --_npcCount) print("NPC DELETED!");
     timeline.cancelAll();
     engine.unloadTileMap();
     layer.remove();
@@ -50,18 +61,33 @@ void InnerGameMap::iPortalSetup() {
 
 Tile InnerGameMap::arrivalMark(const std::string& type) const {
     auto marks = objectsOfType(type);
+    if (!marks.empty() && type != defaultMark) print("Portal found");
     if (marks.empty()) {
-        if (type != defaultMark) platform::console::print("WARNING: Portal not found, defaulting position...");
+        if (type != defaultMark) print("WARNING: Portal not found, defaulting position...");
         marks = objectsOfType(defaultMark);
     }
-    return marks.empty() ? Tile{1, 1} : platform::pixelToTile(marks.front().area.topLeft());
+    if (marks.empty()) return {1, 1};
+    const Point point = marks.front().area.topLeft();
+    const Tile tile = platform::pixelToTile(point);
+    print("Spawn position found: " + describe(point));
+    print("New player position x: " + describe(tile));
+    return tile;
 }
 
 Tile InnerGameMap::spawnPos() const {
     const HeroPlace& place = game.record<HeroPlace>();
-    if (place.portalName != HeroPlace::noPortal) return arrivalMark(place.portalName);
+    if (place.portalName != HeroPlace::noPortal) {
+        print("Innergame: Only portal information found");
+        print("Innergame: Spawning player in portal: " + place.portalName);
+        return arrivalMark(place.portalName);
+    }
     const Tile saved{std::round(place.playerPositionX), std::round(place.playerPositionY)};
-    return place.positionMap == manager.mapName() && canStandOn(saved) ? saved : arrivalMark(defaultMark);
+    if (place.positionMap != manager.mapName() || !canStandOn(saved)) {
+        print("Innergame: Player position not found");
+        return arrivalMark(defaultMark);
+    }
+    print("Innergame: Loaded player position: " + describe(saved));
+    return saved;
 }
 
 void InnerGameMap::newPlayer(Tile tile, const std::string& facing) {
@@ -70,6 +96,7 @@ void InnerGameMap::newPlayer(Tile tile, const std::string& facing) {
 }
 
 Ref<NPC> InnerGameMap::newNPC(const NPCDefinition& definition) {
+    print(std::to_string(++_npcCount) + " NPC ADDED!");
     return engine.addMapSprite<NPC>(Actor::npcName, definition.tile, manager, definition);
 }
 

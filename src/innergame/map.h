@@ -67,6 +67,8 @@ private:
     bool canStandOn(Tile tile) const;
 
     std::string _facing;
+    /// Those made since the map was loaded.
+    int _npcCount = 0;
 };
 
 using MapScripts = platform::Registry<std::unique_ptr<InnerGameMap> (*)(InnerGameManager&)>;

@@ -140,8 +140,9 @@ void NPC::step() {
 }
 
 bool NPC::isHeldUpByPlayer(Tile next) const {
-    const Point toPlayer = _manager.getPlayer()->tile() - tile(), way = next - tile();
-    if (toPlayer.length() <= 1 || next == _manager.getPlayer()->tile()) return true;
+    const Player& player = *_manager.getPlayer();
+    const Point toPlayer = player.tile() - tile(), way = next - tile();
+    if (toPlayer.length() <= 1 || next == player.tile() || next == player.destination()) return true;
     const bool isInLine = (toPlayer.x == 0 && way.x == 0) || (toPlayer.y == 0 && way.y == 0);
     return isInLine && toPlayer.length() <= 2 && toPlayer.x * way.x + toPlayer.y * way.y > 0;
 }
@@ -165,7 +166,8 @@ void NPC::watch() {
     const Point toPlayer = player->tile() - tile();
     const bool isAhead = Point{signOf(toPlayer.x), signOf(toPlayer.y)} == _heading && toPlayer.x * toPlayer.y == 0;
     if (!isAhead || toPlayer.length() > sightRange) return;
-    _cone->isVisible = false;
+    // Only the cone across goes: the one along a column stays to show where he looked.
+    if (_heading.x != 0) _cone->isVisible = false;
     stopnpc();
     _behaviour.cancel();
     player->disableDpad();

@@ -49,7 +49,8 @@ std::optional<Player::Obstacle> Player::obstacle(Tile from, Point direction) con
 std::optional<Player::Obstacle> Player::obstacleAt(Tile target, Tile from) const {
     const auto& engine = _manager.engine;
     for (const char* kind : {Actor::portalName, Actor::npcName}) {
-        for (const auto& sprite : engine.spritesAt(kind, target)) {
+        // One who is walking onto the tile holds it already, or the two would end up on one tile.
+        for (const auto& sprite : engine.spritesBound(kind, target)) {
             auto* actor = static_cast<Actor*>(sprite.get());
             if (!actor->inactive) return Obstacle{actor};
         }

@@ -8,6 +8,14 @@ namespace {
 
 using platform::Tile;
 
+/// Whether a guard's cone is drawn: one of the view pictures, with nothing hidden between it and him.
+bool showsCone(const DisplayObject& object) {
+    if (!object.isVisible) return false;
+    const auto* picture = dynamic_cast<const Picture*>(&object);
+    if (picture && picture->path().find("devove/view") != std::string::npos) return true;
+    return std::ranges::any_of(object.children(), [](const auto& child) { return showsCone(*child); });
+}
+
 class DevoveLevelTest : public Playing {
 protected:
     void startOn(const std::string& map) {
@@ -94,6 +102,11 @@ TEST_F(DevoveLevelTest, AGuardArrestsTheHeroAndThePalaceStartsAgainWithoutTheFir
     waitForDialog("guards");
     EXPECT_TRUE(player->findPicture("alert.png"));
     EXPECT_FALSE(inner->hero()->isDpadEnabled());
+    const auto guards = inner->actors("guards");
+    const auto seer = *std::ranges::min_element(
+        guards, {}, [&](const auto& guard) { return (guard->tile() - inner->hero()->tile()).length(); });
+    EXPECT_EQ(seer->tile().x, 26) << "the one who walks down the column";
+    EXPECT_TRUE(showsCone(*seer)) << "a cone along a column stays";
 
     inner->readDialog();
     player->tap(middle);
@@ -174,6 +187,18 @@ TEST_F(DevoveLevelTest, AnArrestInThePrisonCostsTheMasterAchievementAndTheFightI
     walkthrough::crossPrison(*player);
     EXPECT_TRUE(hasUnlocked("achievementTheShadow"));
     EXPECT_FALSE(hasUnlocked("achievementTheShadowMaster"));
+}
+
+TEST_F(DevoveLevelTest, TalkingToASoldierIsAnArrestTooAndTheHeroStandsStill) {
+    startOn("prison_2");
+    readAll();
+    auto& manager = dynamic_cast<innergame::InnerGameManager&>(*game().platform.scenes.currentScene());
+    manager.onObjectTouch(*inner->actors("soldier").at(0));
+    inner->readDialog();
+    EXPECT_FALSE(inner->hero()->isDpadEnabled());
+    EXPECT_TRUE(game().record<innergame::DevoveLevel>().prison2Found);
+    player->wait(1100);
+    EXPECT_TRUE(isShown("TRY AGAIN"));
 }
 
 TEST_F(DevoveLevelTest, TheCameraComesBackFromTheFightHoweverFastItsLinesAreRead) {

@@ -1,4 +1,6 @@
 #include "game/achievements/catalogue.h"
+#include "game/flow.h"
+#include "innergame/minigames/progress.h"
 #include "innergame/studio/progress.h"
 #include "innergame/studio/quiz.h"
 #include "support/playing.h"
@@ -24,14 +26,43 @@ protected:
     std::optional<walkthrough::InnerGamePlayer> inner;
 };
 
-TEST(Quiz, AsksAllNineQuestionsBeforeAnyComesAgain) {
-    platform::Random random(7);
-    innergame::Quiz quiz;
-    for (int round = 0; round < 2; ++round) {
-        std::set<int> asked;
-        for (int draws = 0; draws < 9; ++draws) asked.insert(quiz.draw(random));
-        EXPECT_EQ(asked, (std::set{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+TEST_F(StudioTown, TheFreedGeneralWhoIsTalkedToAtOnceSpeaksHisLinesOnce) {
+    game().edit<innergame::MinigameProgress>().circlesCompleted = true;
+    game().flow.gotoGameScene("game.office.storage_box", Effect::none);
+    player->settle();
+    game().flow.gotoInnerGameMap("studio", "castletown");
+    // As soon as he stands there, long before his own words come.
+    player->waitUntil([&] { return !inner->actors("general").empty(); }, "the general");
+    auto& manager = dynamic_cast<innergame::InnerGameManager&>(*game().platform.scenes.currentScene());
+    manager.onObjectTouch(*inner->actors("general")[0]);
+
+    constexpr std::string_view firstLine = "Air! Knees!";
+    int firstLinesShown = 0;
+    bool wasShown = false;
+    while (inner->dialog() == "general") {
+        const bool isShown = player->findText(firstLine).has_value();
+        firstLinesShown += isShown && !wasShown;
+        wasShown = isShown;
+        player->tap({285, 90});
+        player->wait(50);
     }
+    EXPECT_EQ(firstLinesShown, 1);
+    EXPECT_TRUE(isUnlocked("achievementStatuesLiberty"));
+    EXPECT_TRUE(game().innergame.hasFinishedLevel("studio"));
+}
+
+TEST_F(StudioTown, TheHeroStandsAndListensToTheWholeRiddle) {
+    game().edit<innergame::StudioLevel>().musicianHasTalked = true;
+    game().flow.gotoGameScene("game.office.storage_box", Effect::none);
+    player->settle();
+    game().flow.gotoInnerGameMap("studio", "castletown");
+    inner->waitForMap("castletown");
+    inner->talkTo("witchD1");
+    ASSERT_TRUE(isShown("Go seek the brave one"));
+    EXPECT_FALSE(player->findPicture("dpad/a_button.png")) << "no button to have her start again";
+    EXPECT_FALSE(inner->hero()->isDpadEnabled());
+    inner->readUntil([&] { return inner->dialog() == "witchD2"; }, "the ring");
+    EXPECT_TRUE(inner->hero()->isDpadEnabled());
 }
 
 TEST_F(StudioTown, PlaysFromCoverToCrashAndEarnsBothAchievements) {

@@ -103,6 +103,22 @@ TEST_F(Walking, APatrolLoopsAndWaitsForTheHeroAndForItsOwnConversation) {
     EXPECT_EQ(walker->exactTile(), Tile(15, 9));
 }
 
+TEST_F(Walking, TheHeroAndAWalkerNeverStepOntoOneTile) {
+    // The walker goes right along row 9; the hero, below it, steps up into its way just before it or just after it.
+    for (const double heroLeaves : {1.4, 0.9}) {
+        put({12, 10});
+        const auto walker = addNPC({.tile = {9, 9}, .path = {{9, 9}, {15, 9}}, .speed = 400});
+        player->waitUntil([&] { return walker->exactTile().x >= 12 - heroLeaves; }, "the walker to come near");
+        inner->holdPad(up);
+        player->wait(100);
+        player->up();
+        player->wait(1000);
+        EXPECT_NE(heroTile(), walker->exactTile()) << heroLeaves;
+        EXPECT_EQ(heroTile() == Tile(12, 9), walker->exactTile().x < 12) << heroLeaves;
+        walker.remove();
+    }
+}
+
 TEST_F(Walking, AScriptedMoveReplacesTheOneUnderWayAndReachesATileBetweenTiles) {
     put({13, 13});
     const auto walker = addNPC({.tile = {9, 9}, .speed = 200});

@@ -63,7 +63,7 @@ class Graveyard final : public InnerGameMap {
             iPortalSetup();
             game.achievements.unlock("achievementTombRaiser");
             game.edit<ConferenceLevel>().tombRaiser = true;
-            // Or a new game in this run would find the laps already walked.
+            // A fallen tomb wants no more laps.
             _laps = {};
         });
     }

@@ -7,6 +7,8 @@
 namespace nightfolio::innergame {
 namespace {
 
+using platform::console::print;
+
 constexpr double laneWidth = 0.7;
 constexpr double swipeDistance = 50;
 constexpr double laneChangeTime = 200;
@@ -22,6 +24,7 @@ class Escape final : public PursuitMap {
     using PursuitMap::PursuitMap;
 
     void loadMap() override {
+        print("loading map");
         loadTileMap("escape");
         const Tile start = arrivalMark("MinigameCheckPoint1");
         _middleRow = start.y - 0.5;
@@ -52,13 +55,29 @@ class Escape final : public PursuitMap {
         if (!_isChangingLane) _swimmer->walkSpriteTo(downstream(reach), reachTime);
         const Tile tile = _swimmer->checkPoint();
         if (tile.x >= finishColumn) return finish();
-        const auto isRock = [](const auto& properties) { return properties["bodyType"] == "static"; };
-        if (std::ranges::any_of(engine.tilePropertiesAt(tile), isRock)) hit();
+        if (isObstacle(tile)) hit();
+    }
+
+    /// A rock, unless the exit's tile lies over it on an earlier layer, or anyone in the water.
+    bool isObstacle(Tile tile) const {
+        const std::string where =
+            std::to_string(static_cast<int>(tile.x)) + " y:" + std::to_string(static_cast<int>(tile.y));
+        for (const auto& properties : engine.tilePropertiesAt(tile)) {
+            if (properties["bodyType"] == "static") {
+                print("Obstacle detected at: x:" + where);
+                return true;
+            }
+            if (properties["portal"] == "exit") break;
+        }
+        if (engine.spritesAt(Actor::npcName, tile).empty()) return false;
+        print("NPC detected at: x:" + where);
+        return true;
     }
 
     void onTouch(const TouchEvent& event) {
         if (event.isDown()) {
             _referenceHeight = event.position.y;
+            print("Initial position = " + std::to_string(event.position.y));
             // A new finger need not wait for the last change of lane to end.
             _isChangingLane = false;
         }

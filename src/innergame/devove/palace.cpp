@@ -54,10 +54,10 @@ class Palace final : public PursuitMap {
         _throneGuard = addGuard({"soldier2.png", {26, 7}, {26, 13}, !_isIntruderOneSeen});
         addGuard({"soldier3.png", {21, 21}, {32, 21}});
         addGuard({"soldier4.png", {32, 25}, {21, 25}});
-        addGuard({"soldier1.png", {15, 13}, {12, 13}});
-        addGuard({"soldier4.png", {36, 25}, {36, 22}});
-        addGuard({"soldier1.png", {17, 21}, {12, 21}});
-        addGuard({"soldier1.png", {26, 27}, {26, 20}});
+        addGuard({"soldier1.png", {15, 13}, {12, 13}, false, facingLeft});
+        addGuard({"soldier4.png", {36, 25}, {36, 22}, false, walkingLeft});
+        addGuard({"soldier1.png", {17, 21}, {12, 21}, false, walkingRight});
+        addGuard({"soldier1.png", {26, 27}, {26, 20}, false, facingUp});
     }
 
     void onUpdate() {
@@ -109,7 +109,7 @@ class Palace final : public PursuitMap {
         }
     }
 
-    // These two last the run: a hero who has to try again is spared the first scene.
+    // These two last until a new game: a hero who has to try again is spared the first scene.
     bool _isIntruderOneSeen = false;
     bool _isIntruderOneFinished = false;
     // The second scene plays again at every load.

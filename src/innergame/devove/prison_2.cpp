@@ -49,9 +49,9 @@ class SecondPrison final : public PursuitMap {
         _soldiers = {soldier("soldier1.png", {23, 20}), soldier("soldier2.png", {19, 20}),
                      soldier("soldier3.png", {22, 22}), soldier("soldier4.png", {20, 22}),
                      soldier("soldier2.png", fight),    soldier("soldier2.png", fight)};
-        addGuard({"soldier4.png", {9, 9}, {25, 9}});
-        addGuard({"soldier2.png", {12, 11}, {18, 11}});
-        addGuard({"soldier2.png", {18, 10}, {24, 10}});
+        addGuard({"soldier4.png", {9, 9}, {25, 9}, false, walkingRight});
+        addGuard({"soldier2.png", {12, 11}, {18, 11}, false, walkingRight});
+        addGuard({"soldier2.png", {18, 10}, {24, 10}, false, walkingRight});
         manager.restartMusic(chaseMusic);
         game.record<DevoveLevel>().prisonAnim1 ? startFight() : meetMaskedMan();
         timeline.everyFrame([this] { onUpdate(); });

@@ -17,6 +17,8 @@ void PursuitMap::setArrest(const std::string& dialog, const std::string& facingA
     _isArrested = false;
     afterDialog(dialog, [=, this] {
         if (then) then();
+        // Also after a talk with a soldier, who saw nothing and so stopped nobody.
+        player->disableDpad();
         showTryAgain(facingAfter, tryAgainFadeTime);
     });
 }
@@ -25,6 +27,7 @@ Ref<NPC> PursuitMap::addGuard(const Patrol& patrol) {
     const auto guard = newNPC({.myName = "guards",
                                .url = patrol.url,
                                .tile = patrol.from,
+                               .sequence = patrol.facing,
                                .path = {patrol.from, patrol.to},
                                .timeAnimation = 800,
                                .speed = 500,

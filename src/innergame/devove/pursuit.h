@@ -17,6 +17,8 @@ protected:
         Tile to;
         /// He stands, and sees nothing, until `setEventToNil`.
         bool isHeld = false;
+        /// Seen only until his first step.
+        std::string facing = facingDown;
     };
 
     /// The conversation that a guard opens on seeing the hero. Its end runs `then` and brings up "TRY AGAIN".

@@ -21,6 +21,8 @@ class KingsSpeech final : public InnerGameMap {
     void loadMap() override {
         loadTileMap("castletown");
         engine.placeCamera(cameraTile);
+        iObjectsSetup();
+        iPortalSetup();
         manager.restartMusic("assets/music/innergame/Fanfare.mp3");
         addCourt();
         addCrowd();

@@ -95,7 +95,9 @@ bool SokobanBoard::isSolved() const {
 SokobanBoard::Step SokobanBoard::step(Direction direction) {
     const Cell from = hero(), next = direction.ahead(from);
     const bool pushes = hasBarrel(next);
-    if (!isFree(pushes ? direction.ahead(next) : next)) return Step::blocked;
+    const Cell landing = pushes ? direction.ahead(next) : next;
+    // A barrel in the open gate could go no further, and would shut the way out for good.
+    if (!isFree(landing) || (pushes && landing == gate)) return Step::blocked;
     if (pushes) {
         movePiece(next, direction.ahead(next));
         _actMov = std::min(_actMov + 1, mostPushes);
@@ -125,9 +127,13 @@ SokobanBoard::Undone SokobanBoard::undoStep() {
 }
 
 void SokobanBoard::reset() {
+    restorePieces();
+    _actMov = 1;
+}
+
+void SokobanBoard::restorePieces() {
     for (const Cell cell : cells()) at(_boxes, cell) = initialPiece(cell);
     forgetUndo();
-    _actMov = 1;
 }
 
 void SokobanBoard::openGate() {
@@ -164,6 +170,8 @@ bool SokobanBoard::isPlayable() const {
 
 /// An entry reads [180, ["u", true], 3]: the facing, the step and whether it pushed, and the push counter.
 void SokobanBoard::undoFields(Fields& field) {
+    // Without a list the field is left out of the file: the minigame starts an empty one when it is absent.
+    if (!field.isReading() && _undoStack.empty()) return;
     std::vector<Json> entries;
     for (const auto& [direction, pushed, actMov] : _undoStack)
         entries.push_back(Json::Array{direction.facing, Json::Array{std::string(1, direction.letter), pushed}, actMov});

@@ -64,6 +64,8 @@ public:
     void forgetUndo() { _undoStack.clear(); }
     /// Leaves an open gate open.
     void reset();
+    /// The same, but the push counter stays: for a hero who has gone out through the gate.
+    void restorePieces();
     void openGate();
 
     void fields(Fields& field);

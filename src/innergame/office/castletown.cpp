@@ -18,23 +18,29 @@ class CastleTown final : public InnerGameMap {
         iObjectsSetup();
         iPortalSetup();
         newPlayer(spawnPos());
-        for (const NPCDefinition& person : townsfolk()) newNPC(person);
-        if (game.record<OfficeLevel>().townEvent) {
-            newNPC({"witch", "witch.png", fortuneTable, facingRight});
-        } else {
-            meetAtTheGate();
+        const bool isAtHerTable = game.record<OfficeLevel>().townEvent;
+        if (isAtHerTable) newNPC({"witch", "witch.png", fortuneTable, facingRight});
+        const Townsfolk people = townsfolk();
+        for (const auto* group : {&people.sellersAndSentries, &people.strollers}) {
+            for (const NPCDefinition& person : *group) newNPC(person);
         }
+        const Ref<NPC> walkingWitch = isAtHerTable ? Ref<NPC>() : addWalkingWitch();
+        for (const NPCDefinition& person : people.lateSentries) newNPC(person);
+        if (walkingWitch) meetAtTheGate(walkingWitch);
         afterDialog("witch", [this] { game.flow.gotoInnerGameScene("innergame.fortune", Effect::fade, 0); });
     }
 
-    void meetAtTheGate() {
-        const auto witch = newNPC({.myName = "witch",
-                                   .url = "witch.png",
-                                   .tile = {18, 30},
-                                   .path = {{18, 30}, {18, 23}, {9, 23}, {9, 24}, fortuneTable},
-                                   .timeAnimation = 500,
-                                   .speed = 300,
-                                   .event = true});
+    Ref<NPC> addWalkingWitch() {
+        return newNPC({.myName = "witch",
+                       .url = "witch.png",
+                       .tile = {18, 30},
+                       .path = {{18, 30}, {18, 23}, {9, 23}, {9, 24}, fortuneTable},
+                       .timeAnimation = 500,
+                       .speed = 300,
+                       .event = true});
+    }
+
+    void meetAtTheGate(const Ref<NPC>& witch) {
         afterDialog("townEvent1", [=, this] {
             game.edit<OfficeLevel>().townEvent = true;
             witch->setEvent(true);

@@ -43,9 +43,14 @@ class StudioCastleTown final : public InnerGameMap {
         iObjectsSetup();
         iPortalSetup();
         newPlayer(std::exchange(game.edit<StudioLevel>().studioCastleTown, true) ? spawnPos() : belowTheStatue);
-        addTownsfolk();
-        addStatue();
         addFortuneTeller();
+        const Townsfolk people = townsfolk(squareShift);
+        for (const NPCDefinition& person : people.sellersAndSentries) newNPC(person);
+        newNPC({"SoldierDown", "soldier1.png", {23, 34}, facingUp});
+        addStrollers(people.strollers);
+        addStatue();
+        for (const NPCDefinition& person : people.lateSentries) newNPC(person);
+        listenToChatter();
         setUpQuiz();
     }
 
@@ -56,8 +61,8 @@ class StudioCastleTown final : public InnerGameMap {
 
     void enterHouse() { manager.loadNewMap("musicianHouse", facingUp); }
 
-    void addTownsfolk() {
-        for (NPCDefinition person : townsfolk(squareShift)) {
+    void addStrollers(std::vector<NPCDefinition> strollers) {
+        for (NPCDefinition& person : strollers) {
             // These two keep clear of the statue, and the preacher has all but worn himself out.
             if (person.myName == "pinkGirl") person.tile = person.path.front();
             if (person.myName == "priestMessage") {
@@ -66,7 +71,9 @@ class StudioCastleTown final : public InnerGameMap {
             }
             newNPC(person);
         }
-        newNPC({"SoldierDown", "soldier1.png", {23, 34}, facingUp});
+    }
+
+    void listenToChatter() {
         for (const std::string name : chatterers) {
             game.edit<StudioLevel>().listChatter.try_emplace(name, 0);
             afterDialog(name, [=, this] { noteChat(name); });
@@ -95,7 +102,8 @@ class StudioCastleTown final : public InnerGameMap {
         game.stage.play(sounds + "change.mp3", {.loops = 4});
         timeline.after(speechDelay, [this] {
             game.stage.play(sounds + "success.mp3");
-            dialogs.show("general");
+            // A hero who went up to him first is already hearing him out.
+            if (dialogs.currentName() != "general") dialogs.show("general");
             game.achievements.unlock("achievementStatuesLiberty");
         });
     }
@@ -112,8 +120,13 @@ class StudioCastleTown final : public InnerGameMap {
         });
     }
 
+    /// The hero stands and listens: the A button would only have her start again.
     void recite(Action then) {
-        game.hud.showCaptionChain({.chain = riddle(), .filterTouch = true, .callback = std::move(then)});
+        player->disableDpad();
+        game.hud.showCaptionChain({.chain = riddle(), .filterTouch = true, .callback = [this, then = std::move(then)] {
+                                       if (player) player->enableDpad();
+                                       if (then) then();
+                                   }});
     }
 
     void setUpQuiz() {
@@ -172,7 +185,7 @@ class StudioCastleTown final : public InnerGameMap {
         dialogs.show("questionsFinal");
     }
 
-    /// Not reset with the map: a run of right answers goes on at the next visit.
+    /// Not reset with the map: a run of right answers goes on at the next visit, until a new game.
     Quiz _quiz;
     Ref<DisplayGroup> _answers;
     Ref<NPC> _statue;

@@ -15,6 +15,8 @@ class RebelMeeting final : public InnerGameMap {
         loadTileMap("musician_house");
         newPlayer({21, 17}, facingUp);
         player->disableDpad();
+        iObjectsSetup();
+        iPortalSetup();
 
         newNPC({"musician", "musician.png", {23, 16}});
         const auto witch = newNPC({"witch", "witch.png", witchsPlace, facingRight});
@@ -33,11 +35,11 @@ class RebelMeeting final : public InnerGameMap {
         newNPC({"merchant1", "malepeasant4.png", {22, 18}, facingUp});
         newNPC({"merchant4", "femalepeasant4.png", {24, 18}, facingUp});
         newNPC({"merchant6", "femalepeasant4.png", {25, 20}, facingUp});
-        newNPC({"priestMessage", "malepeasant3.png", {22, 20}, facingUp});
-        newNPC({"femalepeasant", "femalepeasant1.png", {23, 19}, facingUp});
-        newNPC({"malepeasant6", "malepeasant6.png", {24, 20}, facingUp});
-        newNPC({"malepeasant7", "malepeasant7.png", {21, 19}, facingUp});
-        newNPC({"femalepeasant6", "femalepeasant6.png", {25, 18}, facingUp});
+        newNPC({"priestMessage", "malepeasant3.png", {22, 20}, facingUp, {}, 800});
+        newNPC({"femalepeasant", "femalepeasant1.png", {23, 19}, facingUp, {}, 800});
+        newNPC({"malepeasant6", "malepeasant6.png", {24, 20}, facingUp, {}, 800});
+        newNPC({"malepeasant7", "malepeasant7.png", {21, 19}, facingUp, {}, 800});
+        newNPC({"femalepeasant6", "femalepeasant6.png", {25, 18}, facingUp, {}, 800});
     }
 
     void stepAndSpeak(const Ref<NPC>& speaker, const char* walk, Tile goal, const std::string& dialog) {

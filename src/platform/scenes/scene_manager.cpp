@@ -51,13 +51,16 @@ void SceneManager::setFactory(Factory factory) {
 }
 
 void SceneManager::changeScene(const std::string& name, SceneOptions options) {
-    Scene& entering = sceneByName(name);
-    enqueue([this, &entering, options = std::move(options)] { startSwitch(entering, options); });
+    // A name that no scene has fails here, in the caller's hands. The scene is looked up again when its turn comes,
+    // for one that was forgotten meanwhile must be made anew.
+    sceneByName(name);
+    enqueue([this, name, options = std::move(options)] { startSwitch(sceneByName(name), options); });
 }
 
 void SceneManager::showOverlay(const std::string& name, SceneOptions options) {
-    Scene& overlay = sceneByName(name);
-    enqueue([this, &overlay, options = std::move(options)] {
+    sceneByName(name);
+    enqueue([this, name, options = std::move(options)] {
+        Scene& overlay = sceneByName(name);
         closeOverlay({});
         _overlay = &overlay;
         _overlayBlocker = addTouchBlocker();
@@ -78,6 +81,15 @@ void SceneManager::purgeOtherScenes() {
         }
     });
     if (!_isBusy) runJobs();
+}
+
+void SceneManager::forgetScene(const std::string& name) {
+    enqueue([this, name] {
+        const auto found = _scenes.find(name);
+        if (found == _scenes.end() || found->second.get() == _current || found->second.get() == _overlay) return;
+        destroy(*found->second);
+        _scenes.erase(found);
+    });
 }
 
 void SceneManager::enqueue(Action job) {

@@ -24,6 +24,9 @@ public:
     void hideOverlay(Effect effect = Effect::none, double time = 200);
     /// Destroys the display trees of all scenes but the current one and its overlay.
     void purgeOtherScenes();
+    /// Drops a scene object with all that it remembers, so that the next switch to it makes a new one. In its turn,
+    /// like a switch; the current scene and the overlay are kept.
+    void forgetScene(const std::string& name);
 
     /// Null or empty before the first switch. The entering scene is current from its first step on.
     Scene* currentScene() const { return _current; }

@@ -38,6 +38,8 @@ public:
     /// Leaves it where it is, and drops the walk's callback.
     void stopSpriteMove() { _walk.reset(); }
     bool isWalking() const { return _walk.has_value(); }
+    /// Where the walk under way ends.
+    std::optional<Tile> destination() const { return _walk ? std::optional(_walk->target) : std::nullopt; }
 
 protected:
     void onRemoved() override { stopSpriteMove(); }

@@ -50,11 +50,21 @@ void TileMapEngine::panCameraTo(const Ref<MapSprite>& sprite, double time, Actio
 }
 
 std::vector<Ref<MapSprite>> TileMapEngine::spritesAt(const std::string& name, Tile tile) const {
+    return spritesWhere(name, [&](const MapSprite& sprite) { return sprite.tile() == tile; });
+}
+
+std::vector<Ref<MapSprite>> TileMapEngine::spritesBound(const std::string& name, Tile tile) const {
+    return spritesWhere(name,
+                        [&](const MapSprite& sprite) { return sprite.tile() == tile || sprite.destination() == tile; });
+}
+
+std::vector<Ref<MapSprite>> TileMapEngine::spritesWhere(const std::string& name,
+                                                        const std::function<bool(const MapSprite&)>& test) const {
     std::vector<Ref<MapSprite>> found;
     if (!_group) return found;
     for (const auto& child : _spriteLayers.at(mainSpriteLayer)->children()) {
         auto* sprite = static_cast<MapSprite*>(child.get());
-        if (sprite->name == name && sprite->tile() == tile) found.emplace_back(sprite);
+        if (sprite->name == name && test(*sprite)) found.emplace_back(sprite);
     }
     return found;
 }

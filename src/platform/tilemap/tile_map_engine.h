@@ -43,6 +43,8 @@ public:
 
     /// The sprites of that name on the main sprite layer whose tile is exactly this one.
     std::vector<Ref<MapSprite>> spritesAt(const std::string& name, Tile tile) const;
+    /// The same, and those that are walking onto it, which a sprite between tiles does not show.
+    std::vector<Ref<MapSprite>> spritesBound(const std::string& name, Tile tile) const;
     /// An entry for each layer, from the bottom, whose tile there has properties. Hidden layers count.
     std::vector<MapProperties> tilePropertiesAt(Tile tile) const;
     std::vector<MapObject> mapObjectsNamed(const std::string& name) const;
@@ -50,6 +52,8 @@ public:
 
 private:
     DisplayGroup& spriteLayer(int layer);
+    std::vector<Ref<MapSprite>> spritesWhere(const std::string& name,
+                                             const std::function<bool(const MapSprite&)>& test) const;
     void updateTileMap();
 
     std::shared_ptr<const TileMap> _map = std::make_shared<TileMap>();

@@ -170,7 +170,7 @@ class Fortune final : public MinigameScreen {
         _picked->xScale = edgeOn;
         timeline.tween(
             _face, {.xScale = edgeOn, .time = 1000, .onComplete = [this] { std::swap(_face->alpha, _picked->alpha); }});
-        timeline.tween(_picked, {.xScale = 1, .time = 500, .delay = 1000});
+        timeline.tween(_picked, {.xScale = 1, .time = 1000, .delay = 500});
         timeline.tween(_picked, {.y = rowY(), .time = 1500, .delay = 1500, .onComplete = [this] { goOn(); }});
     }
 

@@ -15,7 +15,6 @@ constexpr const char* puzzle = "innergame.sokoban";
 constexpr double cellSize = 30;
 constexpr double stepTime = 250;
 constexpr double turnTime = 100;
-constexpr int openGateFrame = 4;
 
 Point centerOf(Cell cell) {
     return {100 + cellSize * cell.column, 20 + cellSize * cell.row};
@@ -27,13 +26,13 @@ class Sokoban final : public MinigameScreen {
 
     void onCreate() override {
         addBackground(folder + "bg.png");
-        addPicture(folder + "floor.png", {115, 35, 360, 270});
         playTheme();
         loadSound("coin", sounds + "success_coin_echo.mp3");
         _ground = add<DisplayGroup>();
         _gate = add<Sprite>(SpriteSheet{folder + "gate.png", 32, 32},
-                            std::vector<FrameSequence>{{"finish", {1, 2, 3, openGateFrame}, 1000, 1}}, Point{265, 34});
-        _gate->showFrame(openGateFrame);
+                            std::vector<FrameSequence>{{"finish", {1, 2, 3, 4}, 1000, 1}}, Point{265, 34});
+        // Shown only by a solved board: an opened gate cell is otherwise just a gap in the wall.
+        _gate->isVisible = false;
         _pieces = add<DisplayGroup>();
         drawGround();
         placePieces(SokobanBoard::down);
@@ -56,7 +55,6 @@ class Sokoban final : public MinigameScreen {
                 put(*_ground, "button.png", centerOf(cell) + Point{0, board().hasBarrel(cell) ? 10 : 0})->toBack();
             if (board().isRock(cell)) put(*_ground, "rock.png", centerOf(cell));
         }
-        _gate->isVisible = !board().isRock(SokobanBoard::gate);
     }
 
     /// Draws them afresh where the board has them, which ends any step that is under way.
@@ -165,6 +163,7 @@ class Sokoban final : public MinigameScreen {
             game.edit<SokobanBoard>().openGate();
             game.puzzles.finish(puzzle);
             game.stage.play(sounds + "change.mp3", {.loops = 3});
+            _gate->isVisible = true;
             _gate->play("finish");
             _resetButton->isVisible = _undoButton->isVisible = false;
         }
@@ -172,7 +171,7 @@ class Sokoban final : public MinigameScreen {
     }
 
     void finishSokoban() {
-        game.edit<SokobanBoard>().reset();
+        game.edit<SokobanBoard>().restorePieces();
         game.achievements.unlock("achievementBarrelMaster");
         game.puzzles.finish(puzzle);
         returnToMap("devove", "prison");

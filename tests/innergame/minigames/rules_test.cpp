@@ -94,6 +94,14 @@ TEST(SokobanBoard, RockTwoBarrelsAndTheClosedGateBlock) {
         EXPECT_EQ(after(way).step(*SokobanBoard::directionOf(letter)), SokobanBoard::Step::blocked) << way;
 }
 
+TEST(SokobanBoard, NoBarrelGoesIntoTheOpenGate) {
+    // Left with a barrel just below the gate, and the hero below it.
+    SokobanBoard board = after("luuullulldddrdruuuu");
+    ASSERT_TRUE(board.hasBarrel({2, 6}));
+    board.openGate();
+    EXPECT_EQ(board.step(SokobanBoard::up), SokobanBoard::Step::blocked);
+}
+
 TEST(SokobanBoard, UndoTakesBackOnePushAtATimeEvenAfterSaving) {
     SokobanBoard board = loaded(saved(after("luuuurrllddrrruul")));
     for (const char* earlier : {"luuuurrllddrrru", "luuuur", ""}) {

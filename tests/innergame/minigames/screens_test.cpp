@@ -47,6 +47,41 @@ protected:
     bool hasEarned(const std::string& name) {
         return game().record().achievements.contains(achievementIdentifier("achievement" + name));
     }
+    std::vector<Point> cards() const {
+        std::vector<Point> centers;
+        for (const auto& picture : driver.pictures()) {
+            if (picture.name.ends_with("cards/deck.png")) centers.push_back(picture.box.center());
+        }
+        return centers;
+    }
+    /// Follows the lowered card through the shuffle and picks it, or its neighbour. Gives how long each swap took.
+    std::vector<double> followShuffle(bool isRight = true) {
+        InnerGamePlayer inner(player);
+        inner.readUntil([&] { return inner.dialog() == "fortune-follow-inst"; }, "a shuffle");
+        player.wait(1600);
+        // The cards keep their order in the display tree, which stands in for keeping an eye on one.
+        const auto lowered = cards();
+        const size_t followed = std::ranges::max_element(lowered, {}, &Point::y) - lowered.begin();
+        inner.readDialog();
+        // The card goes back into the row, and the first swap starts two seconds after the words.
+        player.wait(1500);
+        double lastRest = game().platform.clock.now() + 500;
+        bool wasMoving = false;
+        std::vector<double> swapTimes;
+        while (inner.dialog() != "fortune-find-your-card") {
+            player.wait(1);
+            const auto now = cards();
+            const bool isMoving = std::ranges::any_of(now, [&](Point card) { return card.y != now[0].y; });
+            if (wasMoving && !isMoving) {
+                swapTimes.push_back(game().platform.clock.now() - lastRest);
+                lastRest = game().platform.clock.now();
+            }
+            wasMoving = isMoving;
+        }
+        inner.readDialog();
+        player.tap(cards().at(isRight ? followed : (followed + 1) % lowered.size()));
+        return swapTimes;
+    }
     std::array<size_t, 3> boneCounts() {
         const auto bones = seenBones(player);
         return {bones[0].size(), bones[1].size(), bones[2].size()};
@@ -127,6 +162,27 @@ TEST_P(Minigame, AWrongCardRepeatsTheStageAndLeavingRepeatsTheReading) {
     EXPECT_FALSE(hasEarned("TheGazer"));
 }
 
+TEST_P(Minigame, ShufflesGrowLongerThroughARunAndQuickenFromSwapToSwap) {
+    open("office", "fortune");
+    for (int stage = 0; stage < 2; ++stage) pickCard(player);
+    const auto first = followShuffle(false);
+    ASSERT_EQ(first.size(), 40U);
+    // Nine steps of 50 ms, then of 40 ms, then of 32 ms, which is less than a frame, so one frame each. The first is
+    // timed from the words, which were read a frame late.
+    constexpr double frame = platform::Clock::frameTime;
+    for (const auto& [swap, time, slack] :
+         {std::tuple{0, 450.0, 2 * frame}, {1, 360.0, frame}, {2, 300.0, 1.0}, {39, 300.0, 1.0}})
+        EXPECT_NEAR(first[swap], time, slack) << swap;
+    EXPECT_EQ(followShuffle().size(), 40U) << "a wrong pick deals the stage again";
+    EXPECT_EQ(followShuffle().size(), 60U);
+
+    game().edit<innergame::MinigameProgress>().fortuneCardStage = 2;
+    game().save();
+    restartAndResume();
+    EXPECT_EQ(followShuffle().size(), 20U) << "a new run of the app";
+    EXPECT_EQ(followShuffle(false).size(), 40U);
+}
+
 TEST_P(Minigame, TheFortuneEndsTheLevelEvenAfterARestartInItsLastWords) {
     open("office", "fortune");
     InnerGamePlayer inner(player);
@@ -182,6 +238,16 @@ TEST_P(Minigame, TheFallEndsInTheCellarWhichIsResumedAndWon) {
     winSokoban(player);
     InnerGamePlayer(player).waitForMap("prison");
     EXPECT_TRUE(hasEarned("BarrelMaster"));
+}
+
+TEST_P(Minigame, AnOpenGateOnAnUnsolvedBoardIsAGapInTheWall) {
+    game().edit<SokobanBoard>().openGate();
+    game().edit<SokobanBoard>().sokobanStarted = true;
+    open("devove", "sokoban");
+    player.wait(1000);
+    EXPECT_FALSE(player.findPicture("sokoban/gate.png"));
+    EXPECT_TRUE(player.findPicture("sokoban/reset.png"));
+    EXPECT_TRUE(player.findPicture("sokoban/undo.png"));
 }
 
 TEST_P(Minigame, APushThatIsCutShortCanBeUndone) {

@@ -10,7 +10,7 @@ protected:
     /// Logs its steps, and fills the screen with a colour of its own that takes taps.
     class Logged final : public Scene {
     public:
-        explicit Logged(Scenes& test) : _test(test) {}
+        explicit Logged(Scenes& test) : _test(test) { ++test.made; }
 
     private:
         void run(Step step) override {
@@ -35,6 +35,7 @@ protected:
     nightfolio::TestPlatform run;
     SceneManager& scenes = run.platform.scenes;
     std::string log;
+    int made = 0;
     std::map<std::string, Action> hooks;
     std::function<void(const std::string&)> onTap = [this](const std::string& name) { log += name + ".tap "; };
 };
@@ -54,6 +55,25 @@ TEST_F(Scenes, ASwitchToTheCurrentSceneKeepsItsTree) {
     scenes.changeScene("a", {.params = 7});
     EXPECT_EQ(log, "a.exit a.did a.will a.enter ");
     EXPECT_EQ(*scenes.currentScene()->params<int>(), 7);
+}
+
+TEST_F(Scenes, AForgottenSceneIsMadeAnewButTheCurrentOneIsKept) {
+    scenes.changeScene("b");
+    scenes.changeScene("a");
+    scenes.forgetScene("a");
+    scenes.forgetScene("b");
+    log.clear();
+    scenes.changeScene("b");
+    EXPECT_EQ(log, "a.exit b.create b.will a.did b.enter ");
+    EXPECT_EQ(made, 3);
+
+    // A switch asked for during an effect still finds the scene that was forgotten before it.
+    scenes.changeScene("a", {.effect = Effect::fade, .time = 300});
+    scenes.forgetScene("b");
+    scenes.changeScene("b");
+    run.wait(400);
+    EXPECT_EQ(scenes.currentSceneName(), "b");
+    EXPECT_EQ(made, 4);
 }
 
 TEST_F(Scenes, EffectsBlockTouchesAndShowBothScenes) {
