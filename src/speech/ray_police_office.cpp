@@ -33,7 +33,7 @@ class RayPoliceOffice final : public Speech {
     void speechComplete() override {
         game.edit<OfficeProgress>().isCubiclesLocked = true;
         game.edit<OfficeProgress>().isWaitInRayOffice = true;
-        game.stage.play(game.stage.doorSound);
+        game.stage.play(game.stage.doorLongSound);
         game.flow.gotoGameScene("game.office.hallway", Effect::fade, leavingTime);
     }
 };

@@ -1,12 +1,12 @@
-#include "dialog/others/receptionist.h"
+#include "dialog/others/gatekeeper.h"
 #include "game/game.h"
 
 namespace nightfolio {
 namespace {
 
 /// The hospital's nurse, who opens her register only to a badge.
-class Nurse final : public Receptionist {
-    using Receptionist::Receptionist;
+class Nurse final : public Gatekeeper {
+    using Gatekeeper::Gatekeeper;
 
     static constexpr const char* shownBadge = "nurse.shownBadge";
     static constexpr const char* davadInfo = "nurse.davadInfo";

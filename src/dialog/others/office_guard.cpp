@@ -1,4 +1,4 @@
-#include "dialog/others/receptionist.h"
+#include "dialog/others/gatekeeper.h"
 #include "game/game.h"
 #include "game/stage/stage.h"
 
@@ -6,8 +6,8 @@ namespace nightfolio {
 namespace {
 
 /// The night guard, who unlocks the office building.
-class OfficeGuard final : public Receptionist {
-    using Receptionist::Receptionist;
+class OfficeGuard final : public Gatekeeper {
+    using Gatekeeper::Gatekeeper;
 
     void dialogCreated() override {
         character = "guard";

@@ -1,12 +1,12 @@
-#include "dialog/others/receptionist.h"
+#include "dialog/others/gatekeeper.h"
 #include "game/game.h"
 
 namespace nightfolio {
 namespace {
 
 /// Razadu's secretary, who lets only a badge past her.
-class RivalsAttendant final : public Receptionist {
-    using Receptionist::Receptionist;
+class RivalsAttendant final : public Gatekeeper {
+    using Gatekeeper::Gatekeeper;
 
     static constexpr const char* shownBadge = "rivals_attendant.shownBadge";
     static constexpr double farewellTime = 600;

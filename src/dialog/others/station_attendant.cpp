@@ -1,12 +1,12 @@
-#include "dialog/others/receptionist.h"
+#include "dialog/others/gatekeeper.h"
 #include "game/game.h"
 
 namespace nightfolio {
 namespace {
 
 /// The police station's receptionist, on the way to Zevedo.
-class StationAttendant final : public Receptionist {
-    using Receptionist::Receptionist;
+class StationAttendant final : public Gatekeeper {
+    using Gatekeeper::Gatekeeper;
 
     static constexpr const char* met = "station.attendant";
 
@@ -26,7 +26,7 @@ class StationAttendant final : public Receptionist {
 
     void dialogDismissed() override {
         game.events.trigger(met);
-        Receptionist::dialogDismissed();
+        Gatekeeper::dialogDismissed();
     }
 };
 

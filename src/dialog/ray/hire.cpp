@@ -12,7 +12,7 @@ class Hire final : public Dialog {
         backButton = BackButton::never;
         addPassage(
             {.name = "start",
-             .text = {"Mr. Divavo? Sorry about the hour. No, I'm not. I have a situation here."},
+             .text = {"Mr. Divavo? Sorry about the hour. I have a situation here."},
              .questions = {
                  opening("who", "Who is this?", "Someone who can pay. That should narrow it down.",
                          "Dov Rivaz. I own Doz Eroz, the video game company. You've walked past the building."),

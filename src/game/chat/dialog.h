@@ -9,6 +9,8 @@
 
 namespace nightfolio {
 
+class Scene;
+
 class Game;
 struct DialogState;
 
@@ -64,6 +66,8 @@ public:
     virtual void dialogInitiated() {}
     virtual void dialogDismissed() {}
     virtual bool isDone() const { return false; }
+    /// Only the dialog scene calls it, once it has its background, to let the conversation lay out more of the screen.
+    virtual void setupScene(Scene& /*scene*/) {}
 
     const std::string& name() const { return _name; }
     const std::string& getCurrentPassageName() const;

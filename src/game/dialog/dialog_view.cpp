@@ -24,7 +24,13 @@ void DialogView::Voice::fadeOut() {
 }
 
 DialogView::DialogView(platform::Display& display, Game& game, Dialog& dialog, Hooks hooks)
-    : DisplayGroup(display), _game(game), _dialog(dialog), _hooks(std::move(hooks)) {
+    : DisplayGroup(display),
+      _game(game),
+      _hooks(std::move(hooks)),
+      _turns(dialog, {.say = [this](Turns::Speaker speaker, Lines lines,
+                                    Action onSaid) { say(speaker, std::move(lines), std::move(onSaid)); },
+                      .offer = [this](std::vector<Question> questions) { offer(std::move(questions)); },
+                      .isGone = [this] { return isRemoved(); }}) {
     const Box screen = game.device.screen;
     _other = {dialog.character, screen.topLeft()};
     _detective = {"divavo", {screen.x, screen.y + screen.height - captionHeight}};
@@ -52,10 +58,11 @@ DialogView::DialogView(platform::Display& display, Game& game, Dialog& dialog, H
 }
 
 void DialogView::begin() {
-    answer(_dialog.getActivePassageText(), {});
+    _turns.begin();
 }
 
-void DialogView::say(Voice& voice, Lines lines, Action onFinished) {
+void DialogView::say(Turns::Speaker speaker, Lines lines, Action onFinished) {
+    Voice& voice = speaker == Turns::Speaker::other ? _other : _detective;
     _speaking = &voice;
     voice.fadeOut();
     if (lines.empty() || lines.front().empty()) return onFinished();
@@ -81,16 +88,8 @@ void DialogView::sayNextLine() {
     voice.caption->show();
 }
 
-void DialogView::answer(const Lines& lines, const AskResult& result) {
-    say(_other, lines, [this, result] {
-        const bool isTakenOver = result.onResponded();
-        if (!isTakenOver && !isRemoved()) refreshQuestions();
-    });
-}
-
-void DialogView::refreshQuestions() {
+void DialogView::offer(std::vector<Question> questions) {
     _questionList->clearChildren();
-    std::vector<Question> questions = _dialog.getActiveQuestions();
     if (questions.empty()) {
         if (_backButton) _backButton->isVisible = true;
         return _hooks.onNoQuestions();
@@ -106,15 +105,10 @@ void DialogView::refreshQuestions() {
 }
 
 void DialogView::select(const Question& question) {
-    const auto speak = [this, question] { say(_detective, question.text, [this, question] { ask(question); }); };
+    const auto speak = [this, question] { _turns.speak(question, question.text); };
     _listFade.cancel();
     _listFade = _questionList->tweenTo({.alpha = 0, .time = listFadeTime, .onComplete = speak});
     for (const auto& button : _questionList->children()) button->onTouch({});
-}
-
-void DialogView::ask(const Question& question) {
-    const AskResult result = _dialog.askQuestion(question);
-    if (!isRemoved()) answer(result.response.empty() ? _dialog.getActivePassageText() : result.response, result);
 }
 
 void DialogView::showPrompt() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/chat/dialog.h"
+#include "game/dialog/turns.h"
 #include "game/types.h"
 #include "game/ui/caption_box.h"
 
@@ -34,20 +35,18 @@ private:
         void fadeOut();
     };
 
-    void say(Voice& voice, Lines lines, Action onFinished);
+    void say(Turns::Speaker speaker, Lines lines, Action onFinished);
     void sayNextLine();
-    void answer(const Lines& lines, const AskResult& result);
-    void refreshQuestions();
+    void offer(std::vector<Question> questions);
     void select(const Question& question);
-    void ask(const Question& question);
     void showPrompt();
     void hidePrompt();
     void tapped();
     void backTapped();
 
     Game& _game;
-    Dialog& _dialog;
     Hooks _hooks;
+    Turns _turns;
     Voice _other;
     Voice _detective;
     Voice* _speaking = &_other;

@@ -1,4 +1,5 @@
 #include "game/chat/chat.h"
+#include "game/dialog/turns.h"
 #include "game/flow.h"
 #include "game/ui/caption_box.h"
 #include "game/ui/scene.h"
@@ -22,9 +23,14 @@ class DialogScene final : public Scene {
 
     void onCreate() override {
         const auto* given = params<DialogParams>();
+        require(given != nullptr, "The dialog scene needs a conversation");
         game.hud.hide();
-        _dialog = &game.chat.initiateDialog(given ? given->dialogName : "pellam");
+        _dialog = &game.chat.initiateDialog(given->dialogName);
         if (!_dialog->backgroundFile.empty()) addBackground(_dialog->backgroundFile);
+        _dialog->setupScene(*this);
+        _turns.emplace(*_dialog, Turns::Screen{.say = [this](Turns::Speaker speaker, Lines lines,
+                                                             Action onSaid) { say(speaker, std::move(lines), onSaid); },
+                                               .offer = [this](std::vector<Question> offered) { offer(offered); }});
         _panel = hudLayer->add<DisplayGroup>();
         _panel->alpha = 0;
         _panel->add<Picture>("assets/images/dialog/questions_background.png", panelBox);
@@ -34,42 +40,38 @@ class DialogScene final : public Scene {
             [this] { game.flow.gotoScene(std::string(game.record().currentScene), Effect::fade, returnTime); });
     }
 
-    void onEnter() override { answer({}); }
+    void onEnter() override { _turns->begin(); }
     void onExit() override {
         _answerCaption.remove();
         _questionCaption.remove();
     }
     void onDidExit() override { game.chat.dismissDialog(_dialog->name()); }
 
-    void say(Ref<Caption>& caption, const CaptionBoxOptions& voice, Lines lines, const Action& onFinished) {
-        if (lines.empty() || lines.front().empty()) return onFinished();
+    /// Each line stands for its time to show and a pause, then the next comes by itself.
+    void say(Turns::Speaker speaker, Lines lines, const Action& onSaid) {
+        const bool isDetective = speaker == Turns::Speaker::detective;
+        Ref<Caption>& caption = isDetective ? _questionCaption : _answerCaption;
         if (caption) caption->hideAndDestroy();
+        if (lines.empty() || lines.front().empty()) return onSaid();
         caption = hudLayer->add<Caption>(
-            game.fonts, CaptionBoxOptions{.text = lines.front(), .who = voice.who, .position = voice.position});
+            game.fonts, CaptionBoxOptions{.text = lines.front(),
+                                          .who = isDetective ? "divavo" : _dialog->character,
+                                          .position = isDetective ? game.device.onScreen(0, questionTop) : Point{}});
         caption->show();
         lines.erase(lines.begin());
-        timeline.after(caption->getTimeToShow() + pause,
-                       [=, this, &caption] { say(caption, voice, lines, onFinished); });
+        timeline.after(caption->getTimeToShow() + pause, [=, this] { say(speaker, lines, onSaid); });
     }
 
-    void answer(const AskResult& result) {
-        const Lines& lines = result.response.empty() ? _dialog->getActivePassageText() : result.response;
-        if (_answerCaption) _answerCaption->hideAndDestroy();
-        say(_answerCaption, {.who = _dialog->character}, lines, [this, result] {
-            if (!result.onResponded()) refreshQuestions();
-        });
-    }
-
-    void refreshQuestions() {
+    void offer(const std::vector<Question>& questions) {
         if (_questionCaption) _questionCaption->hideAndDestroy();
         _list->clearChildren();
         Box box = firstButton;
-        for (const Question& question : _dialog->getActiveQuestions()) {
+        for (const Question& question : questions) {
             addButton(box, question);
             box.y += buttonStep;
         }
         _panelFade.cancel();
-        if (_list->children().empty()) {
+        if (questions.empty()) {
             _panel->alpha = 0;
         } else {
             _panelFade = timeline.tween(_panel, {.alpha = 1, .time = panelFadeTime});
@@ -90,9 +92,7 @@ class DialogScene final : public Scene {
 
     void select(const Question& question) {
         const auto speak = [this, question] {
-            const Lines& spoken = question.text.empty() ? Lines{question.shortText} : question.text;
-            say(_questionCaption, {.who = "divavo", .position = game.device.onScreen(0, questionTop)}, spoken,
-                [this, question] { answer(_dialog->askQuestion(question)); });
+            _turns->speak(question, question.text.empty() ? Lines{question.shortText} : question.text);
         };
         _panelFade.cancel();
         timeline.tween(_panel, {.alpha = 0, .time = panelFadeTime, .onComplete = speak});
@@ -100,6 +100,7 @@ class DialogScene final : public Scene {
     }
 
     Dialog* _dialog = nullptr;
+    std::optional<Turns> _turns;
     Ref<DisplayGroup> _panel;
     Ref<DisplayGroup> _list;
     Tween _panelFade;

@@ -14,7 +14,8 @@ class SpeechScene final : public Scene {
 
     void onWillEnter() override {
         const auto* given = params<SpeechParams>();
-        _params = given ? *given : SpeechParams{"pellam"};
+        require(given != nullptr, "The speech scene needs a speech");
+        _params = *given;
         game.hud.hide();
         _speech = &game.chat.initiateSpeech(_params.speechName);
         if (!_speech->backgroundFile.empty()) addBackground(_speech->backgroundFile);

@@ -17,6 +17,13 @@ protected:
             player.tap({285, 180});
         }
     }
+    std::vector<std::string> soundsPlaying() {
+        std::vector<std::string> paths;
+        for (int channel = 1; channel <= platform::AudioMixer::channelCount; ++channel) {
+            if (auto path = game().platform.mixer.playingOn(channel); !path.empty()) paths.push_back(std::move(path));
+        }
+        return paths;
+    }
 };
 
 TEST_F(SpeechTest, ThePoliceTurnTheDetectiveOutAfterSevenLines) {
@@ -24,6 +31,7 @@ TEST_F(SpeechTest, ThePoliceTurnTheDetectiveOutAfterSevenLines) {
     readLines(6);
     EXPECT_FALSE(game().record<OfficeProgress>().isCubiclesLocked);
     readLines(1);
+    EXPECT_THAT(soundsPlaying(), testing::Contains(testing::EndsWith("/sounds/game/door.mp3")));
     player.settle();
     EXPECT_TRUE(game().record<OfficeProgress>().isCubiclesLocked && game().record<OfficeProgress>().isWaitInRayOffice);
     EXPECT_EQ(player.scene(), "game.office.hallway");
@@ -40,6 +48,19 @@ TEST_F(SpeechTest, ASpeechCutShortIsNotCompletedAndBeginsAgain) {
     start();
     player.wait(6000);
     EXPECT_TRUE(player.findText("as soon as you called"));
+}
+
+TEST(TalkScenes, RefuseToOpenWithNothingToPlay) {
+    for (const char* scene : {"game.speech", "game.dialog"}) {
+        Driver driver;
+        EXPECT_THROW(
+            {
+                driver.gotoScene(scene);
+                driver.wait(1000);
+            },
+            platform::ProgrammingError)
+            << scene;
+    }
 }
 
 TEST_F(SpeechTest, TheSpeechSceneGoesOnAfterItsLastLine) {

@@ -5,7 +5,7 @@
 namespace nightfolio {
 
 /// Someone who stands between the detective and a door. Every visit starts the conversation afresh.
-class Receptionist : public Dialog {
+class Gatekeeper : public Dialog {
 public:
     using Dialog::Dialog;
 
