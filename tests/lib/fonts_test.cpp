@@ -21,6 +21,7 @@ TEST_F(FontsTest, EverySetHasAFaceOnEveryPlatform) {
     }
     EXPECT_EQ(platform.resources.missing(), std::set<std::string>{});
     EXPECT_EQ(Fonts(platform.display, {.platformFamily = "Android"}).getFontBySetName("InnerGame"), "FreePixel");
+    EXPECT_EQ(Fonts(platform.display, {.platformFamily = "Windows"}).getFontBySetName("Password"), "Larabiefont Rg");
     EXPECT_EQ(fonts.getFontBySetName("Gothic"), "");
 }
 
@@ -47,6 +48,20 @@ TEST_F(FontsTest, ATextBoxKeepsWhatAChangeLeavesOut) {
     EXPECT_NEAR(box->lines().front().lineLength, 22.04, 1e-9);
     EXPECT_EQ(box->x, 7);
     EXPECT_THROW(box->changeProperty({.set_name = "Gothic"}), platform::ProgrammingError);
+}
+
+TEST_F(FontsTest, TheConsoleAidsFindFacesWhateverTheCase) {
+    EXPECT_EQ(fonts.find("pixel"), "Free Pixel");
+    EXPECT_EQ(fonts.find("Gothic"), std::nullopt);
+    testing::internal::CaptureStderr();
+    fonts.printSimilar("DEAD");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Printing fonts similar to: DEAD\nDead Font Walking\nDeadFontWalking\nDone.\n");
+    testing::internal::CaptureStderr();
+    fonts.printList();
+    const std::string list = testing::internal::GetCapturedStderr();
+    EXPECT_NE(list.find("Georgia\n"), std::string::npos);
+    EXPECT_NE(list.find("system-bold\n"), std::string::npos);
 }
 
 }

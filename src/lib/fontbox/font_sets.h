@@ -21,6 +21,9 @@ public:
 
     Alphabet alphabet;
 
+protected:
+    platform::Display& display() const { return _display; }
+
 private:
     platform::Display& _display;
     std::map<std::string, FontSet, std::less<>> _sets;

@@ -3,7 +3,6 @@
 #include <bit>
 
 #include "platform/resources.h"
-#include "platform/storage/json.h"
 
 namespace platform {
 
@@ -12,9 +11,20 @@ const Font& FontLibrary::find(const std::string& name) {
     return found != _fonts.end() ? found->second : _fonts[name] = open(name);
 }
 
+std::vector<std::string> FontLibrary::names() {
+    std::vector<std::string> names;
+    const Json all = faces();
+    for (const auto& [name, face] : all.members()) names.push_back(name);
+    return names;
+}
+
+Json FontLibrary::faces() {
+    return Json::decode(_resources.read("assets/fonts/faces.json").value_or("")).value_or(Json());
+}
+
 Font FontLibrary::open(const std::string& name) {
-    const Json faces = Json::decode(_resources.read("assets/fonts/faces.json").value_or("")).value_or(Json());
-    const Json& face = faces[name];
+    const Json all = faces();
+    const Json& face = all[name];
     if (face.isNull()) {
         _resources.reportMissing("font " + name);
         return {};

@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/display/media.h"
+#include "platform/storage/json.h"
 
 namespace platform {
 
@@ -28,9 +30,12 @@ public:
     FontLibrary(Resources& resources, Media& media) : _resources(resources), _media(media) {}
 
     const Font& find(const std::string& name);
+    /// Every name that can be asked for, in alphabetical order.
+    std::vector<std::string> names();
 
 private:
     Font open(const std::string& name);
+    Json faces();
 
     Resources& _resources;
     Media& _media;
