@@ -66,7 +66,13 @@ void ItemBar::setItems(const std::vector<const Item*>& items, const std::functio
     highlight(nullptr);
     for (size_t slot = 0; slot < items.size(); ++slot) {
         const Item* item = items[slot];
-        _itemGroup->add<Picture>(item->imageFile, iconBox(slot))->onTap([=] { onSelect(*item); });
+        const auto icon = _itemGroup->add<Picture>(item->imageFile, iconBox(slot));
+        // The icon keeps the finger that came down on it: while the bar slides, it moves away from under it.
+        icon->onTouch([=, icon = icon.get()](const TouchEvent& event) {
+            if (event.isDown()) icon->takeTouchFocus();
+            if (event.isUp() && icon->hasTouchFocus()) onSelect(*item);
+            return true;
+        });
     }
 }
 

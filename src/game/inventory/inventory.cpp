@@ -40,7 +40,8 @@ void Inventory::close() {
     _bigItem.remove();
     if (!isOpen()) return;
     _group->slideDown([this] {
-        clearSelection();  // An icon can still be touched on its way down.
+        // An icon can still be touched on its way down; with none touched, a caption shown since stays.
+        if (hasSelection()) clearSelection();
         if (_button) _button->showOpened(false);
     });
 }
@@ -100,13 +101,14 @@ void Inventory::discard(const std::string& name) {
 void Inventory::select(const Item* item) {
     const Item* before = std::exchange(_selectedItem, item);
     if (item != before) _game.stage.play(_game.stage.itemSelectSound);
-    if (item || before) refreshSelection();
+    // Also with nothing selected before: closing the bar takes a pick-up's caption away too.
+    refreshSelection();
 }
 
 void Inventory::refreshSelection() {
     _selectedItemCaptionGroup.remove();
     _dropButton.remove();
-    _group->highlight(_selectedItem);
+    if (_group) _group->highlight(_selectedItem);
     if (!_selectedItem) return _game.hud.hideCaption();
 
     _selectedItemCaptionGroup = _game.ui.stageRoot().add<ItemLabel>(_selectedItem->caption);
@@ -128,7 +130,7 @@ void Inventory::refreshItems() {
 
 void Inventory::showBigItem(const Item::BigImage& image) {
     constexpr double fadeTime = 500, holdTime = 2000;
-    _bigItem.remove();
+    // Only the newest is the current one, which closing the bar takes away; an earlier one fades out by itself.
     const auto picture = _bigItem = _game.ui.stageRoot().add<Picture>(image.file, image.box);
     picture->alpha = 0;
     picture->tweenTo({.alpha = 1, .time = fadeTime});

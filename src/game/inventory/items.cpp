@@ -44,7 +44,7 @@ std::vector<Item> catalogue() {
         thing("PoliceBadge", "Police Badge", useful, "badge_small"),
         thing("Axe", "Axe", useful, "axe"),
         thing("ClampPart", "Clamp Leverage Bar", useful, "metal_bar_small"),
-        thing("Clamp", "Clamp", "Whole again. It could straighten something bent.", "clamp_complete_small"),
+        thing("Clamp", "Clamp", "I can use this now with the Leverage Bar", "clamp_complete_small"),
         thing("Conference.WorkshopKey", "Workshop Key", useful, "bluekey_small"),
         thing("Conference.CabinetKey", "Cabinet Key", "I used the clamp to straighten it", "redkey_small"),
         thing("Lighter", "Lighter", "I just need to find some smokes", "lighter_small"),

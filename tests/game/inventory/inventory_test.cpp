@@ -38,6 +38,28 @@ TEST_F(Briefcase, TheSelectionOutlastsAPickUpAndEndsWithTheBar) {
     EXPECT_FALSE(isShown("Axe"));
 }
 
+TEST_F(Briefcase, ClosingTheBarTakesThePickUpsCaptionWithIt) {
+    inventory.openAndPickUp("Office.Clip");
+    driver.wait(300);
+    ASSERT_TRUE(isShown("This could be useful"));
+    player.closeBriefcase();
+    EXPECT_FALSE(isShown("This could be useful"));
+}
+
+// The icon rises under a finger that came down on it; the lift still selects it.
+TEST_F(Briefcase, AnItemTouchedWhileTheBarSlidesOpenIsSelected) {
+    inventory.pickUp("Axe", true);
+    inventory.open();
+    driver.wait(40);
+    const auto icon = player.findPicture(items::find("Axe")->imageFile);
+    ASSERT_TRUE(icon);
+    player.down(icon->center());
+    driver.wait(120);
+    player.up();
+    EXPECT_TRUE(inventory.hasSelectedItem("Axe"));
+    EXPECT_TRUE(isShown("Axe"));
+}
+
 TEST_F(Briefcase, HistoryIsKeptAfterADiscard) {
     inventory.discard("Axe");
     EXPECT_FALSE(inventory.hasDiscardedItem("Axe"));
