@@ -116,13 +116,14 @@ void Flow::cancelFade() {
 }
 
 void Flow::clearAway() {
+    // Refused first: closing the briefcase hides the caption, whose callback may ask for another that would outlive
+    // the scene.
+    _game.hud.disableCaptions();
     _game.ui.enableTouch();
     _game.inventory.close();
     _game.dialog.close(false);
     _game.speech.close();
     _game.hud.hideNotice();
-    // Refused first: the caption's callback may ask for another, which would outlive the scene.
-    _game.hud.disableCaptions();
     _game.hud.hideCaption();
 }
 

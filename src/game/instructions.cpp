@@ -1,5 +1,6 @@
 #include "game/instructions.h"
 
+#include "game/hud.h"
 #include "game/ui/caption_box.h"
 #include "game/ui/ui.h"
 #include "lib/fonts.h"
@@ -10,6 +11,19 @@ namespace {
 constexpr const char* dialogName = "Instruction";
 constexpr Box buttonBox = Box::around({65, 45}, 40, 40);
 
+/// On a wide screen the button lies under the caption bar. While a caption is up the tap is the caption's, as it is
+/// everywhere else, so the button lets it through instead of keeping it from the caption.
+class InstructionButton final : public ImageButton {
+public:
+    InstructionButton(platform::Display& display, const Box& box, ButtonOptions options, const Hud& hud)
+        : ImageButton(display, box, std::move(options)), _hud(hud) {}
+
+    bool letsThrough(Point local) const override { return !_hud.isCaptionActive() && ImageButton::letsThrough(local); }
+
+private:
+    const Hud& _hud;
+};
+
 }
 
 void Instructions::show(Scene& scene, std::vector<std::string> lines) {
@@ -17,8 +31,9 @@ void Instructions::show(Scene& scene, std::vector<std::string> lines) {
     remove();
     _scene = &scene;
     _lines = std::move(lines);
-    _button = scene.add<ImageButton>(
-        buttonBox, ButtonOptions{.image = "assets/images/instruction.png", .releaseAction = [this] { open(); }});
+    _button = scene.add<InstructionButton>(
+        buttonBox, ButtonOptions{.image = "assets/images/instruction.png", .releaseAction = [this] { open(); }},
+        _game.hud);
 }
 
 void Instructions::close() {

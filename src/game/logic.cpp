@@ -15,8 +15,7 @@ void Logic::checkAfterRayHireCall() {
     if (!_game.isChapter(Chapter::chapter1) || !_game.phone.hasPickedUpCall("ray.hire")) return;
     if (!_game.events.trigger("apartment.after_ray_call")) return;
     _game.maps.addKnownPlace("office");
-    _game.hud.showCaption(
-        {.text = "Rude, rich and scared. My kind of client. His address is on my phone's map.", .time = 3000});
+    _game.hud.showCaption({.text = "Give me a break, what a dick! But a client is a client.", .time = 3000});
 }
 
 void Logic::startMentalRoomZorevCall() {

@@ -1,6 +1,6 @@
-#include "game/flow.h"
 #include "game/ui/scene.h"
 #include "game/ui/ui.h"
+#include "platform/platform.h"
 
 namespace nightfolio {
 namespace {
@@ -14,7 +14,8 @@ class Splash final : public Scene {
     void onCreate() override {
         addToScene(game.ui.newRectFullScreen(white));
         addPicture("assets/images/splash_background.png", Box::around(Device::canvas.center(), 300, 112));
-        timeline.after(2000, [this] { game.flow.gotoScene("menu", Effect::fade, 500); });
+        // The scene manager's own fade, not the game's.
+        timeline.after(2000, [this] { game.platform.scenes.changeScene("scene.menu", {Effect::fade, 500}); });
     }
 };
 

@@ -51,6 +51,19 @@ TEST_F(InstructionsTest, TapsCompleteAndAdvanceTheLinesAndNeverReachThePuzzle) {
                     std::tuple(Type::dialogLine, "Instruction", 2), std::tuple(Type::dialogEnd, "Instruction", 3)));
 }
 
+TEST_F(InstructionsTest, ACaptionAboveTheButtonTakesTheTapFirst) {
+    game.hud.showCaption("Look at those drums.");
+    wait(1000);
+    tap(button);
+    wait(1000);
+    EXPECT_EQ(textOn(platform), "");
+    EXPECT_TRUE(puzzle.events.empty());
+
+    tap(button);
+    wait(1000);
+    EXPECT_EQ(textOn(platform), "Turn the dial.");
+}
+
 TEST_F(InstructionsTest, OpensFromTheFirstLineAgainUntilItIsRemoved) {
     for (int opening = 0; opening < 2; ++opening) {
         game.instructions.close();

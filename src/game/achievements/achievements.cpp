@@ -8,10 +8,7 @@ namespace nightfolio {
 namespace {
 
 using platform::ServiceAnswer;
-
-void note(const std::string& line) {
-    platform::console::print("Achievements: " + line);
-}
+using platform::console::print;
 
 }
 
@@ -34,18 +31,18 @@ void Achievements::initialize() {
 
 void Achievements::onAppleSignIn(const ServiceAnswer& answer) {
     _isInitialized = answer.hasData;
-    note(_isInitialized ? "Apple Game Center connected."
-                        : "Error while logging into Apple Game Center: " + std::to_string(answer.errorCode) + " " +
-                              answer.errorMessage);
+    if (_isInitialized) return print("Achievements: Apple Game Center connected.");
+    print("Achievements: Error while logging into Apple Game Center: " + std::to_string(answer.errorCode) + " " +
+          answer.errorMessage);
 }
 
 void Achievements::onGoogleSignIn(const ServiceAnswer& answer) {
-    if (answer.isError()) return note("Error initializing Google Play Game Services");
-    note("Google Play Game Services initialized, trying to log in...");
+    if (answer.isError()) return print("Achievements: Error initializing Google Play Game Services");
+    print("Achievements: Google Play Game Services initialized, trying to log in...");
     _gameLibrary.logIn([this](const ServiceAnswer& login) {
         _isInitialized = !login.isError();
-        note(_isInitialized ? "Google Play Game Services connected."
-                            : "Error while logging into Google Play Game Services");
+        print(_isInitialized ? "Achievements: Google Play Game Services connected."
+                             : "Achievements: Error while logging into Google Play Game Services");
     });
 }
 
@@ -55,20 +52,20 @@ bool Achievements::isConnected() const {
 
 void Achievements::unlock(std::string_view name) {
     const std::string identifier = achievementIdentifier(name);
-    note("Unlocking achievement: " + std::string(name) + ", id: " + identifier);
-    if (!isConnected()) return note("Connection has not been established");
-    if (identifier.empty()) return note("Invalid achievement name");
-    if (_record.holds(identifier)) return note("Already unlocked");
-    note("Unlocking achievement with ID: " + identifier);
+    print("Achievements: Unlocking achievement: " + std::string(name) + ", id: " + identifier);
+    if (!isConnected()) return print("Achievements: Connection has not been established");
+    if (identifier.empty()) return print("Achievements: Invalid achievement name");
+    if (_record.holds(identifier)) return print("Achievements: Already unlocked");
+    print("Achievements: Unlocking achievement with ID: " + identifier);
     report(identifier);
 }
 
 void Achievements::report(const std::string& identifier) {
     if (_store == Store::amazon) return _gameLibrary.reportAchievement(identifier, {});
     _gameLibrary.reportAchievement(identifier, [this, identifier](const ServiceAnswer& answer) {
-        if (!answer.hasData) return note("No data received from Google Play Game Services");
+        if (!answer.hasData) return print("Achievements: No data received from Google Play Game Services");
         _record.add(identifier);
-        note("Successfully unlocked");
+        print("Achievements: Successfully unlocked");
     });
 }
 

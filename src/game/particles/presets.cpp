@@ -146,11 +146,11 @@ ParticleType expoFire() {
             .colorChange = {-0.19, -0.39, -0.5}};
 }
 
-/// Laid on plainly, because a screened picture can only lighten and a heap of them turns white.
 ParticleType expoSmoke(double weight) {
     return {.images = pictures({"smoke_heavy_dark.png"}),
             .size = {128, 128},
             .lifetime = 4000,
+            .blend = screen,
             .emission = {point},
             .motion = {.speed = 25, .variation = 25, .weight = weight},
             .rotation = {.variation = 360, .change = 10},

@@ -16,7 +16,8 @@ public:
 
     /// `startCall({.name = "zorev.devove", .caller = "Zorev"})`. It takes the place of any call that is ringing.
     void startCall(Call call);
-    /// Answers the ringing call, or else marks the unread message as read.
+    /// Answers the ringing call, or else marks the unread message as read: both are what the phone was opened on,
+    /// taken up. It does not open the message screen, which calls it as it shows the message.
     void pickUp();
     void hangUp();
     /// A message is delivered once, however often a scene asks.

@@ -1,12 +1,12 @@
 #include "game/phone/phone_tab.h"
 
+#include "game/phone/phone_light.h"
 #include "platform/display/display.h"
 
 namespace nightfolio {
 namespace {
 
 constexpr double tabWidth = 41;
-constexpr double blinkTime = 800;
 constexpr double pauseBetweenShakes = 800;
 constexpr int shakeAmount = 6;
 
@@ -31,7 +31,7 @@ void PhoneTab::startAlert(std::function<bool()> isRinging) {
     if (_light) return;
     _isRinging = std::move(isRinging);
     _light = _buttonGroup->add<Picture>("assets/images/hud/phone_light.jpg", Box{13, 14, 21, 31});
-    _light->timeline().every(blinkTime, [this] { _light->isVisible = !_light->isVisible; });
+    blinkPhoneLight(_light);
     shake();
 }
 

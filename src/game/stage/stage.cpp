@@ -157,6 +157,8 @@ void Stage::playAmbience(const std::string& path) {
 
 void Stage::clearAmbience() {
     stop(AmbienceMusicChannel);
+    // A reserved channel keeps its volume, so a loop that was played quietly would quieten the next one too.
+    setChannelVolume(AmbienceMusicChannel, 1);
 }
 
 void Stage::stopAll() {

@@ -63,6 +63,7 @@ public:
     /// Loops the sound in place of any other ambience. Asking again for the file that is playing changes nothing.
     void playAmbience(Sound sound);
     void playAmbience(const std::string& path);
+    /// Also gives the ambience channel back its full volume.
     void clearAmbience();
     void stopAll();
 

@@ -42,8 +42,6 @@ class Active final : public PhoneScene {
     void showEnded() {
         game.dialog.close();
         _status->changeProperty({.text = tr("Phone.CallEnded"), .color = Color{0.78, 0, 0}});
-        // Dark red cannot be read through the veil.
-        _status->toFront();
         addBackButton([this] { game.phone.hangUp(); });
     }
 

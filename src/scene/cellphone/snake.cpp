@@ -59,6 +59,7 @@ class Snake final : public PhoneScene {
 
     void activateSource() {
         _updateTimer.cancel();
+        _board->drawSnake(*_rules);
         game.stage.playSuccessSound();
         game.events.trigger("snake.sourceDone");
         game.flow.gotoGameScene("cellphone.source");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "game/particles/presets.h"
 #include "support/test_platform.h"
 
@@ -49,6 +51,35 @@ TEST_F(ParticlesTest, EveryPresetDrawsAndDiesAwayOnceStopped) {
         EXPECT_TRUE(emitter->looks().empty()) << name;
     }
     EXPECT_EQ(platform.resources.missing(), std::set<std::string>{});
+}
+
+TEST(ParticlePresets, EachFlowIsLaidOnWithItsOwnBlend) {
+    using enum BlendMode;
+    const std::map<std::string, std::vector<BlendMode>> blends{
+        {"blood_splats", {normal, normal, normal}},
+        {"conference_hallway_shock", {add}},
+        {"conference_hallway_splat", {normal}},
+        {"conference_hallway_water", {screen}},
+        {"expo_clouds", {screen}},
+        {"expo_clouds_dark", {screen}},
+        {"expo_explosion", {screen, screen, screen, screen}},
+        {"expo_fire", {add}},
+        {"expo_smoke1", {screen}},
+        {"expo_smoke2", {screen}},
+        {"mansion_mist", {screen}},
+        {"mental_burner", {add}},
+        {"mental_burner_bubbles", {screen}},
+        {"mental_burner_bubbles2", {screen}},
+        {"mental_delusion_clouds", {screen}},
+        {"mental_delusion_spots", {add}},
+        {"menu_smoke", {normal}},
+        {"menu_waves", {add}},
+    };
+    std::map<std::string, std::vector<BlendMode>> made;
+    for (const auto& [name, preset] : particlePresets()) {
+        for (const auto& flow : preset.flows) made[name].push_back(flow.type.blend);
+    }
+    EXPECT_EQ(made, blends);
 }
 
 TEST_F(ParticlesTest, AFireStillBurnsAfterTenMinutes) {

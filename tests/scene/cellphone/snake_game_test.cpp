@@ -89,6 +89,8 @@ TEST(SnakeGame, InsideTheStoryWindowTheOrderCanBeEatenSoonAfterTheNinthFruit) {
         }
         EXPECT_EQ(outcome, Outcome::sourceActivated);
         EXPECT_GE(game.eatenCount(), 9);
+        EXPECT_EQ(std::ranges::count_if(game.fruits(), [](const auto& fruit) { return fruit.cell.has_value(); }), 1)
+            << "the fruit that completed the order stays on the board";
     }
 }
 

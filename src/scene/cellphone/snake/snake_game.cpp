@@ -51,7 +51,11 @@ SnakeGame::Outcome SnakeGame::tick() {
 
     const auto eaten = std::ranges::find(_fruits, std::optional(next), &Fruit::cell);
     const bool eats = eaten != _fruits.end();
-    if (eats && completesHiddenOrder(eaten->kind)) return Outcome::sourceActivated;
+    if (eats && completesHiddenOrder(eaten->kind)) {
+        // Gone from the board, but neither counted nor dealt again: the game is over.
+        eaten->cell.reset();
+        return Outcome::sourceActivated;
+    }
 
     const bool grows = _snakeGrowing > 0;
     if (grows) --_snakeGrowing;
