@@ -2,6 +2,7 @@
 
 #include "game/location/location_scene.h"
 #include "game/phone/phone.h"
+#include "game/phone/phone_light.h"
 
 namespace nightfolio {
 
@@ -22,10 +23,9 @@ protected:
 
     /// Blinks while the phone rings on the table; otherwise gives an empty handle.
     Ref<Picture> addPhoneLight(const std::string& file, const Box& box) {
-        constexpr double blinkTime = 800;
         if (!isPhoneOnTable() || !game.phone.hasIncomingCall()) return {};
         const auto light = addPicture(file, box);
-        light->timeline().every(blinkTime, [light] { light->isVisible = !light->isVisible; });
+        blinkPhoneLight(light);
         return light;
     }
 };

@@ -98,7 +98,7 @@ class Cubicles final : public LocationScene {
         game.state.set(policeArrived);
         if (!isOnStage()) return;
         const Action comeIn = [this] {
-            game.stage.play("assets/sounds/game/door.mp3");
+            game.stage.play(game.stage.doorLongSound);
             setupPoliceSpeech(300);
         };
         fadeOutIn({.fadeOutTime = 2000, .fadeInTime = 2000, .onFadeOut = comeIn, .onComplete = [this] {

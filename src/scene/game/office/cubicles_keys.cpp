@@ -37,6 +37,20 @@ std::vector<Slot> layOutSlots(Point start) {
     return slots;
 }
 
+/// The shortest push, across or down, that takes the piece off the area and keeps it whole on the screen.
+std::optional<Point> shortestWayOut(const Box& piece, const Box& area, const Box& screen) {
+    const auto isOnScreen = [&](const Box& box) {
+        return box.x >= screen.x && box.y >= screen.y && box.right() <= screen.right() &&
+               box.bottom() <= screen.bottom();
+    };
+    std::optional<Point> shortest;
+    for (const Point way : {Point{area.right() - piece.x, 0}, Point{area.x - piece.right(), 0},
+                            Point{0, area.bottom() - piece.y}, Point{0, area.y - piece.bottom()}}) {
+        if (isOnScreen(piece.moved(way)) && (!shortest || way.length() < shortest->length())) shortest = way;
+    }
+    return shortest;
+}
+
 /// The keys beside the body, which spell the killer's demand.
 class CubiclesKeys final : public LocationScene {
     using LocationScene::LocationScene;
@@ -69,8 +83,21 @@ class CubiclesKeys final : public LocationScene {
         const int y = game.random.integer(height / 2 - 10, height - 10);
         return add<DraggablePiece>(
             keyPicture({letter}), game.device.onScreen(x, y),
-            DraggablePiece::Options{.limits = {screen.x, screen.y, screen.width - keySize, screen.height - keySize},
-                                    .onDrop = [this, letter](DraggablePiece& key) { checkValues(key, letter); }});
+            DraggablePiece::Options{.limits = {screen.x + keySize / 2, screen.y + keySize / 2,
+                                               screen.width - keySize * 1.5, screen.height - keySize * 1.5},
+                                    .onDrop = [this, letter](DraggablePiece& key) {
+                                        keepClearOfTabs(key);
+                                        checkValues(key, letter);
+                                    }});
+    }
+
+    /// A key left under a tab, or under the open briefcase, could not be taken up again.
+    void keepClearOfTabs(DraggablePiece& key) {
+        for (const auto& tab : game.ui.tabLayer().children()) {
+            if (!tab->isVisible || tab->stageBounds().intersection(key.stageBounds()).isEmpty()) continue;
+            const auto way = shortestWayOut(key.stageBounds(), tab->stageBounds(), game.device.screen);
+            if (way) key.moveTo(key.position() + *way);
+        }
     }
 
     bool isDone(const Slot& slot) const { return game.record<FilledSlots>().cubiclesKeys.contains(slot.index); }

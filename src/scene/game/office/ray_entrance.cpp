@@ -9,7 +9,7 @@ class OfficeRayEntrance final : public LocationScene {
 
     void onCreate() override {
         addBackground("assets/images/game/office/ray_entrance/background.jpg");
-        addRegion({250, 115, 70, 130}, goWithSound("assets/sounds/game/door.mp3", "game.office.ray_office", 250));
+        addRegion({250, 115, 70, 130}, goWithSound(game.stage.doorLongSound, "game.office.ray_office", 250));
         addCaptions({
             {{147, 133, 48, 83}, "A \"Super Geek,\" cool!."},
             {{423, 183, 75, 39}, "Don't we all?"},

@@ -5,7 +5,6 @@
 namespace nightfolio {
 namespace {
 
-constexpr const char* doorSound = "assets/sounds/game/door.mp3";
 constexpr const char* rayEntered = "ray_office.ray_entered";
 
 /// Dov's office. He comes in once the detective has read what he should not have, and their talk ends the first day.
@@ -38,7 +37,7 @@ class RayOffice final : public LocationScene {
         addPressRegion({90, 104, 120, 70}, toDesk);
         addPressRegion({280, 40, 227, 125}, toShelf);
         addPressRegion({380, 180, 111, 50}, toShelf);
-        addBackButton(goWithSound(doorSound, "game.office.ray_entrance"));
+        addBackButton(goWithSound(game.stage.doorLongSound, "game.office.ray_entrance"));
     }
 
     void addRay() {
@@ -49,7 +48,7 @@ class RayOffice final : public LocationScene {
     }
 
     void letRayIn(const Action& done) {
-        game.stage.play(doorSound);
+        game.stage.play(game.stage.doorLongSound);
         timeline.tween(_darkness, {.alpha = 0, .time = 1000, .delay = 2000, .onComplete = [this, done] {
                                        _darkness.remove();
                                        done();

@@ -57,12 +57,18 @@ class RayOfficeCatalog final : public LocationScene {
         const auto oldFile = _currentFile;
         addFile(number);
         game.state.set(lastPageShown, number);
-        _currentFile->x = offStage;
+        // Hidden until the old page has gone: on a wide screen its edge would show beside it.
+        const auto newFile = _currentFile;
+        newFile->isVisible = false;
+        newFile->x = offStage;
         _leftButton->isVisible = _rightButton->isVisible = false;
         game.stage.play(paperSound);
-        timeline.tween(oldFile, {.x = -offStage, .time = slideTime, .onComplete = [oldFile] { oldFile.remove(); }});
-        timeline.tween(_currentFile,
-                       {.x = 0, .time = slideTime, .delay = slideTime, .onComplete = [this] { showArrows(); }});
+        timeline.tween(oldFile, {.x = -offStage, .time = slideTime, .onComplete = [this, oldFile, newFile] {
+                                     oldFile.remove();
+                                     newFile->isVisible = true;
+                                     timeline.tween(
+                                         newFile, {.x = 0, .time = slideTime, .onComplete = [this] { showArrows(); }});
+                                 }});
     }
 
     void addFile(int number) {
@@ -92,7 +98,7 @@ class RayOfficeCatalog final : public LocationScene {
         type(std::string(40, '-'), 54, 10);
         type(std::string("Date: ") + file.date, 63, 9);
         type(file.summary, 85, 10, 304);
-        texts->insert(game.ui.newTextBox({"Cursive", file.status, 202, 63, 390, 108, 13, Color{0.6, 0, 0.05}}));
+        texts->insert(game.ui.newTextBox({"Cursive", file.status, 202, 63, 390, 108, 13, Color{0.78, 0.78, 0.78}}));
     }
 
     void addNotes() {

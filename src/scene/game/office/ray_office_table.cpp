@@ -1,4 +1,4 @@
-#include "game/location/location_scene.h"
+#include "scene/game/office/rattle.h"
 
 namespace nightfolio {
 namespace {
@@ -37,11 +37,6 @@ class RayOfficeTable final : public LocationScene {
 
     void addClosedDrawer() {
         const auto drawer = addPicture(folder + "drawer_closed.png", {95, 227, 381, 45});
-        const Action refuse = [this] {
-            game.stage.play(game.stage.doorLockedSound);
-            game.hud.showCaption(
-                {.text = "That won't do it. A lock this good wants its own key.", .time = usualCaptionTime});
-        };
         const Action open = [this, drawer] {
             drawer.remove();
             game.state.set(drawerOpen);
@@ -51,7 +46,7 @@ class RayOfficeTable final : public LocationScene {
         drawer->onTap(lockedDoor({.key = "Office.DeskKey",
                                   .unlockedEvent = "office.drawer.unlocked",
                                   .onUnlock = say("You used the key to open the drawer", usualCaptionTime),
-                                  .onWrongItem = refuse,
+                                  .onWrongItem = rattle(game, say("This doesn't seem to help", usualCaptionTime)),
                                   .onLocked = say(tr("Game.ItsLocked"), usualCaptionTime),
                                   .onOpen = open}));
     }
