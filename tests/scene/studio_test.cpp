@@ -27,6 +27,25 @@ protected:
         for (const Point drum : drums) player->tap(drum);
     }
     bool isSolved(const std::string& puzzle) { return game().puzzles.hasFinished("studio." + puzzle); }
+    /// Reads the caption away and times the next demonstration: when each drum lit up, after the first one.
+    std::vector<double> watchNoteTimes() {
+        constexpr double frame = platform::Clock::frameTime;
+        const auto lit = [&] { return player->findPicture("_correct.jpg"); };
+        player->watchUntil([&] { return !lit(); }, "the last hit's light to go out");
+        player->watchUntil([&] { return lit().has_value(); }, "the kit to play", 20'000);
+        const double start = driver->platform().clock.now();
+        std::vector<double> times;
+        std::optional<Box> before;
+        for (double rest = 0; rest < 700; rest += frame) {
+            if (lit() && lit() != before) {
+                times.push_back(driver->platform().clock.now() - start);
+                rest = 0;
+            }
+            before = lit();
+            player->wait(frame);
+        }
+        return times;
+    }
 };
 
 TEST_F(Studio, PlaysFromTheStreetIntoTheLaptop) {
@@ -99,6 +118,40 @@ TEST_F(Studio, TheKitKeepsItsPatternThroughAMissAndAVisitButNotARestart) {
 
     restart();
     EXPECT_EQ(watchDrums(*player), first);
+}
+
+TEST_F(Studio, EachDemonstrationKeepsItsPatternsTime) {
+    startIn("live_room_drums");
+    for (int passed = 0; passed < 3; ++passed) strike(watchDrums(*player));
+    const std::vector<double> times = watchNoteTimes();
+    ASSERT_EQ(times.size(), 9U);
+    // The last of the fourth pattern's notes comes 2750 ms after its first, give or take a frame.
+    EXPECT_NEAR(times.back(), 2750, platform::Clock::frameTime);
+}
+
+TEST_F(Studio, ATapOnADrumReadsTheKitsRemarksAway) {
+    startAt("chapter2/studio/live_room");
+    driver->gotoScene("game.studio.live_room_drums");
+    const Point snare{231, 197};
+    player->wait(1000);
+    ASSERT_TRUE(isShown("What is going on here?"));
+    player->tap(snare);
+    player->wait(300);
+    EXPECT_FALSE(game().hud.isCaptionActive());
+
+    strike(watchDrums(*player));
+    player->wait(1200);
+    ASSERT_TRUE(game().hud.isCaptionActive());
+    player->tap(snare);
+    player->wait(300);
+    EXPECT_FALSE(game().hud.isCaptionActive());
+
+    strike(watchDrums(*player));
+    player->wait(1200);
+    ASSERT_TRUE(game().hud.isCaptionActive());
+    player->tap(player->findPicture("hud/back_icon.png")->center());
+    player->wait(1000);
+    EXPECT_EQ(player->scene(), "game.studio.live_room") << "one tap leaves, remark or not";
 }
 
 TEST_F(Studio, LeavingTheKitEndsItsGame) {

@@ -25,7 +25,7 @@ protected:
         player->touch(waitingCard);
         player->closeBriefcase();
     }
-    double cardNumber() { return game().state.get("devove.card_maker.key_number").number(); }
+    platform::Json cardNumber() { return game().state.get("devove.card_maker.key_number"); }
     bool isPictured(std::string_view file) { return player->findPicture(file).has_value(); }
 };
 
@@ -58,7 +58,7 @@ TEST_F(DevoveBuilding, TwoButtonsDragAnotherDigitAlongAndTheDigitsAreSaved) {
     press(1, 8);
     restart();
     printAndTake();
-    EXPECT_EQ(cardNumber(), 708);
+    EXPECT_EQ(cardNumber(), platform::Json("708"));
 }
 
 TEST_F(DevoveBuilding, ACardKeepsTheNumberThatItWasPrintedWith) {
@@ -71,9 +71,9 @@ TEST_F(DevoveBuilding, ACardKeepsTheNumberThatItWasPrintedWith) {
 
     press(2);
     printAndTake();
-    EXPECT_EQ(cardNumber(), 512) << "a waiting card blocks the next print";
+    EXPECT_EQ(cardNumber(), platform::Json("512")) << "a waiting card blocks the next print";
     printAndTake();
-    EXPECT_EQ(cardNumber(), 513);
+    EXPECT_EQ(cardNumber(), platform::Json("513"));
     EXPECT_EQ(std::ranges::count(game().inventory.getItems(), "Devove.Keycard"), 1);
 }
 
@@ -86,7 +86,7 @@ TEST_F(DevoveBuilding, LeavingCancelsThePrintAndDamagedDigitsDoNoHarm) {
     player->wait(3000);
     EXPECT_FALSE(isPictured("card_maker/keycard.png"));
     printAndTake();
-    EXPECT_EQ(cardNumber(), 519);
+    EXPECT_EQ(cardNumber(), platform::Json("519"));
 }
 
 TEST_F(DevoveBuilding, TheDoorJudgesTheCardTakenLast) {
@@ -117,6 +117,18 @@ TEST_F(DevoveBuilding, TheDoorJudgesTheCardTakenLast) {
     player->tap(cardReader);
     player->touch(skull);
     EXPECT_EQ(player->scene(), "game.devove.living");
+}
+
+TEST_F(DevoveBuilding, ACardKeepsItsLeadingZeroAndAnOlderSavesNumberStillOpens) {
+    startIn("lobby_card_maker");
+    press(0, 5);
+    printAndTake();
+    EXPECT_EQ(cardNumber(), platform::Json("017"));
+
+    game().state.set("devove.card_maker.key_number", 567);
+    enter("hallway_door");
+    player->useItem("Devove.Keycard", cardReader);
+    EXPECT_TRUE(isPictured("green_light.png"));
 }
 
 }

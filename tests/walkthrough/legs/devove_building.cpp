@@ -22,7 +22,7 @@ void rideUp(Player& player) {
 }
 
 bool hasRightCard(const Game& game) {
-    return game.state.get(takenCardKey).number() == std::stoi(roomNumber);
+    return takenCardNumber(game.state.get(takenCardKey)) == roomNumber;
 }
 
 void makeCard(Player& player) {

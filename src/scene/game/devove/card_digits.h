@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "platform/storage/json.h"
 
@@ -9,6 +10,15 @@ namespace nightfolio {
 /// Value flags: the digits in the keycard maker's windows, and the number of the card that was taken from it last.
 inline constexpr auto cardDigitsKey = "devove.card_maker.numbers";
 inline constexpr auto takenCardKey = "devove.card_maker.key_number";
+
+/// The number of the card taken last, as three digits. Older saves hold it as a plain number.
+inline std::string takenCardNumber(const platform::Json& saved) {
+    if (const auto* number = saved.as<double>()) {
+        std::string digits = std::to_string(static_cast<int>(*number));
+        return std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
+    }
+    return saved.text();
+}
 
 /// The keycard maker's digits and its faulty wiring. Buttons and windows count from 0, on the left.
 class CardDigits {

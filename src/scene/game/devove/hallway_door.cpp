@@ -8,7 +8,7 @@ namespace {
 class DevoveHallwayDoor final : public LocationScene {
     using LocationScene::LocationScene;
 
-    static constexpr auto roomNumber = 567;
+    static constexpr auto roomNumber = "567";
     static constexpr auto needsCard = "I will need a keycard to open this door.";
 
     void onCreate() override {
@@ -39,7 +39,7 @@ class DevoveHallwayDoor final : public LocationScene {
 
     void touchReader() {
         if (game.inventory.hasSelectedItem("Devove.Keycard")) {
-            game.state.get(takenCardKey).number() == roomNumber ? acceptCard() : refuseCard();
+            takenCardNumber(game.state.get(takenCardKey)) == roomNumber ? acceptCard() : refuseCard();
         } else {
             say(game.inventory.hasSelectedItem("Devove.Fob") ? "Fobs won't open this kind of lock." : needsCard)();
         }

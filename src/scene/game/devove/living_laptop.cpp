@@ -81,11 +81,13 @@ class LivingLaptop final : public FlatScene {
         }
         game.stage.playSuccessSound();
         game.puzzles.finish("devove.mosaic");
+        // A player who leaves during the flash has the lock solved, but neither the reward nor the game.
         flashIndicator("win_indicator.png", [this] {
+            if (!isOnStage()) return;
             game.achievements.unlock("achievementJurassicSharp");
             if (!game.record<LaptopRecord>().livingLaptopFail)
                 game.achievements.unlock("achievementJurassicSharpMaster");
-            if (isOnStage()) gotoInnerGame();
+            gotoInnerGame();
         });
     }
 

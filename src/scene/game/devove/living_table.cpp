@@ -9,7 +9,6 @@ class LivingTable final : public FlatScene {
 
     void onCreate() override {
         addBackground(art("living/table/background.jpg"));
-        if (game.innergame.hasFinishedLevel("devove")) addPicture(art("living/table/code.png"), {128, 69, 194, 123});
         addPressRegion({108, 62, 232, 226}, [this] { openLaptop(); });
         addRiddle({369, 211}, 5.5, 8);
         addPressRegion({352, 196, 124, 108}, go("game.devove.living_note"));

@@ -14,6 +14,7 @@ class DevoveCardMaker final : public LocationScene {
 
     void onCreate() override {
         constexpr Box okButton{195, 222, 80, 50};
+        _isSliding = false;
         addBackground("assets/images/game/devove/lobby/card_maker/background.jpg");
         addRegion(okButton, [this] { pressOk(); });
         for (int column = 0; column < CardDigits::count; ++column) addColumn(column);
@@ -82,7 +83,7 @@ class DevoveCardMaker final : public LocationScene {
     void generateKeyCard() {
         constexpr double slideTime = 800;
         _okPressed->isVisible = false;
-        _generatedKeyNumber = std::stoi(digits().text());
+        _generatedKeyNumber = digits().text();
         playSound("print");
         _card->y = cardInSlot.y;
         _card->isVisible = true;
@@ -103,7 +104,7 @@ class DevoveCardMaker final : public LocationScene {
     std::array<Ref<TextBox>, CardDigits::count> _windows;
     Ref<Picture> _okPressed;
     Ref<Picture> _card;
-    int _generatedKeyNumber = 0;
+    std::string _generatedKeyNumber;
     bool _isSliding = false;
 };
 

@@ -25,11 +25,10 @@ class StudioPiano final : public LocationScene {
         }
         _display = addToScene(game.ui.newTextBox({"Standard", "", 245, 79, 80, 30, 16, white, TextAlign::center}));
         addBackButton("game.studio.control_room");
-    }
-
-    void onEnter() override {
         if (!game.puzzles.hasFinished(puzzle)) game.instructions.show(*this, {"Tap the keys to play a melody."});
     }
+
+    void onExit() override { game.instructions.close(); }
 
     void press(const PianoKey& key) {
         playSound(key.note);

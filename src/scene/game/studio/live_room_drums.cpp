@@ -1,6 +1,7 @@
 #include "game/achievements/achievements.h"
 #include "game/instructions.h"
 #include "game/location/location_scene.h"
+#include "game/ui/ui.h"
 #include "platform/random.h"
 #include "scene/game/studio/drum_lesson.h"
 
@@ -50,6 +51,9 @@ class StudioDrums final : public LocationScene {
         addBackground(folder + "background.jpg");
         addBackground(folder + "drum_set.jpg");
         for (int pad = 0; pad < Pad::padCount; ++pad) addPad(static_cast<Pad>(pad));
+        // A pad holds on to a touch from its first phase, so a tap on a closed kit would never reach the caption
+        // that it should read away. While taps are closed the kit keeps them from the pads.
+        addToScene(game.ui.newTouchRegion(game.device.screen, [this](const TouchEvent&) { return !_areTapsOpen; }));
         loadSound(missSound, "assets/sounds/game/conference/lights/woosh.mp3");
         addBackButton("game.studio.live_room");
     }
@@ -60,7 +64,10 @@ class StudioDrums final : public LocationScene {
         game.instructions.show(*this, {"Try to follow the rhythm."});
     }
 
-    void onExit() override { _padChannel = game.stage.stop(_padChannel); }
+    void onExit() override {
+        _padChannel = game.stage.stop(_padChannel);
+        game.instructions.close();
+    }
 
     void addPad(Pad pad) {
         const Drum& drum = drums[pad];
@@ -82,16 +89,22 @@ class StudioDrums final : public LocationScene {
         return {picture, {}};
     }
 
-    void simonSays(size_t index = 0) {
-        after(_lesson.pattern()[index].delay, [this, index] {
-            const auto& pattern = _lesson.pattern();
-            const Pad pad = pattern[index].pad;
-            _areTapsOpen = index + 1 == pattern.size();
-            playOnPadChannel(drums[pad].sound);
-            // A light goes out before the next note, or a quick double beat would look like a single one.
-            flash(_hitLights[pad], _areTapsOpen ? flashTime : std::min(flashTime, pattern[index + 1].delay / 2));
-            if (!_areTapsOpen) simonSays(index + 1);
-        });
+    /// Each note is timed from the pattern's start, so that frame rounding cannot stretch a long pattern.
+    void simonSays() {
+        double time = 0;
+        for (size_t index = 0; index < _lesson.pattern().size(); ++index) {
+            time += _lesson.pattern()[index].delay;
+            after(time, [this, index] { playNote(index); });
+        }
+    }
+
+    void playNote(size_t index) {
+        const auto& pattern = _lesson.pattern();
+        const Pad pad = pattern[index].pad;
+        _areTapsOpen = index + 1 == pattern.size();
+        playOnPadChannel(drums[pad].sound);
+        // A light goes out before the next note, or a quick double beat would look like a single one.
+        flash(_hitLights[pad], _areTapsOpen ? flashTime : std::min(flashTime, pattern[index + 1].delay / 2));
     }
 
     void strike(Pad pad) {

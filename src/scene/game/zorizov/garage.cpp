@@ -27,11 +27,13 @@ class ZorizovGarage final : public LocationScene {
 
     void onEnter() override {
         if (!game.innergame.hasFinishedLevel(level)) return;
-        game.hud.showCaptionChain(
-            {.chain = {{"Three rings, three bodies, and it's late. I should head home and get some rest while I still "
-                        "know the way."}},
-             .filterTouch = true,
-             .callback = [this] { endChapter(); }});
+        // Only the player's tap ends the day: a caption that goes with a scene change must not start another.
+        game.hud.showCaption({.text = "Three rings, three bodies, and it's late. I should head home and get some rest "
+                                      "while I still know the way.",
+                              .filterTouch = true,
+                              .callback = [this] {
+                                  if (isOnStage()) endChapter();
+                              }});
     }
 
     void useLaptop() {

@@ -63,6 +63,21 @@ TEST_F(DevoveFlat, AWrongOrderCostsTheMasterAchievementEvenAfterARestart) {
     EXPECT_EQ(achievements(), 1);
 }
 
+TEST_F(DevoveFlat, LeavingDuringTheWinningFlashKeepsTheLockSolvedButEarnsNothing) {
+    player->goTo("game.devove.living_laptop");
+    choose({5, 1, 4});
+    // The back button's fade outlasts the flash, so the flash ends while the scene is on its way out.
+    player->wait(700);
+    player->tap(player->findPicture("hud/back_icon.png")->center());
+    player->wait(3000);
+    EXPECT_EQ(player->scene(), "game.devove.living_table");
+    EXPECT_TRUE(game().puzzles.hasFinished("devove.mosaic"));
+    EXPECT_EQ(achievements(), 0);
+
+    player->touch({224, 175});
+    EXPECT_TRUE(player->scene().starts_with("innergame."));
+}
+
 TEST_F(DevoveFlat, TheCodeOpensTheSafeOnlyAfterTheLevel) {
     goToWheels();
     turnWheels({-1, 6, 13, 4});
