@@ -1,6 +1,7 @@
 #include "game/achievements/catalogue.h"
 #include "game/dialog/dialog_overlay.h"
 #include "game/inventory/inventory.h"
+#include "game/maps/maps.h"
 #include "game/phone/phone.h"
 #include "game/ui/ui.h"
 #include "platform/platform.h"
@@ -47,6 +48,14 @@ TEST_F(ConferenceRoof, ThePressLeadsUpToTheRoofAndTheAxeOutOfIt) {
     EXPECT_FALSE(game().inventory.hasItem("Axe"));
     EXPECT_EQ(gateLevel(), RoofGateRecord::openLevel);
     EXPECT_EQ(game().record().achievements.count(achievementIdentifier("achievementStrongman")), 1U);
+}
+
+TEST_F(ConferenceRoof, NothingOfTheFrontPlaysOnAfterATaxiFromIt) {
+    startAt("chapter3/conference");
+    player->watchUntil([this] { return isTriggered("conference.ray_interview_QA"); }, "the questions");
+    walkthrough::travelTo(*player, "station");
+    ASSERT_TRUE(game().maps.isCurrentPlace("station"));
+    EXPECT_EQ(game().platform.mixer.playingOn(Stage::AmbienceMusicChannel), "");
 }
 
 TEST_F(ConferenceRoof, TheRoofSurvivesBeingClosedAtAnyPoint) {
@@ -139,7 +148,7 @@ TEST_F(ConferenceRoof, OnlyAStrongUpwardJerkLiftsTheGate) {
 TEST_F(ConferenceRoof, TheSimulatorsButtonLiftsTheGateALevelAPress) {
     startAt("chapter3/conference/rooftop_gate");
     ASSERT_EQ(game().platform.deviceInfo.environment(), "simulator");
-    EXPECT_TRUE(answers({300, 200}, "hard jerks upwards"));
+    EXPECT_TRUE(answers({300, 200}, "act of physical strength"));
     for (int level = 1; level <= RoofGateRecord::openLevel; ++level) {
         player->touchPicture("keys/c.png");
         player->wait(1500);
@@ -211,7 +220,7 @@ TEST_F(ConferenceRoof, TheStorageRoomGivesItsThingsUpInOrder) {
     player->wait(300);
     enter("game.conference.rooftop_storage");
     EXPECT_EQ(player->findPicture("storage/shoppingcart.png")->x, 328);
-    EXPECT_EQ(player->findPicture("storage/metal_bar.png")->x, 335);
+    EXPECT_EQ(player->findPicture("storage/metal_bar.png")->x, 313);
     EXPECT_TRUE(answers(player->findPicture("storage/shoppingcart.png")->center(), "nothing of interest"));
 
     player->touchPicture("storage/blue_key.png");
@@ -232,6 +241,24 @@ TEST_F(ConferenceRoof, TheStorageRoomGivesItsThingsUpInOrder) {
     EXPECT_FALSE(game().inventory.hasPickedUpItem("Axe"));
     player->touchPicture("storage/axe.png");
     EXPECT_TRUE(game().inventory.hasItem("Axe"));
+}
+
+TEST_F(ConferenceRoof, TheBarFromUnderTheCartLiesClearOfTheOpenItemBar) {
+    startAt("chapter3/conference/rooftop_gate");
+    game().events.trigger("conference.roof.gate_open");
+    enter("game.conference.rooftop_storage");
+    player->touchPicture("storage/blue_key.png");
+    ASSERT_TRUE(game().inventory.isOpen());
+    player->touchPicture("storage/shoppingcart.png");
+    player->wait(2000);
+
+    const Box bar = *player->findPicture("storage/metal_bar.png");
+    // The bar itself is drawn across the middle of its picture.
+    const Point onBar{bar.center().x, bar.y + 19};
+    EXPECT_LT(onBar.y, player->findPicture("hud/items_bar.png")->y);
+    player->tap(onBar);
+    player->settle();
+    EXPECT_TRUE(game().inventory.hasPickedUpItem("ClampPart"));
 }
 
 TEST_F(ConferenceRoof, TheStaffStairsClimbFlightByFlightToTheRoof) {

@@ -152,6 +152,28 @@ TEST_F(Conference, AnUnsolvedPanelStartsAgainAndTheSignShowsTheLights) {
     EXPECT_FALSE(game().puzzles.hasFinished("conference.expo_room_led"));
 }
 
+TEST_F(Conference, TheMurdererSignLeavesTheWindowAndComesBackAfterAPause) {
+    startAt("chapter3/conference/expo_room_done");
+    player->waitUntil([this] { return isShown("MURDERER"); }, "the sign's message", 3000);
+    constexpr double windowRight = 295 + 75.0 / 2;
+    double width = 0;
+    std::vector<int> comebacks;
+    std::optional<double> last;
+    for (int frame = 0; frame < 700 && comebacks.size() < 2; ++frame) {
+        const Box text = *player->findText("MURDERER");
+        if (last && text.right() > *last) {
+            comebacks.push_back(frame);
+            EXPECT_GT(text.x, windowRight) << "it comes back from beyond the window, not at its edge";
+        }
+        width = text.width;
+        last = text.right();
+        player->wait(platform::Clock::frameTime);
+    }
+    ASSERT_EQ(comebacks.size(), 2U);
+    // One unit a frame, out past the left of the window and in again from well beyond its right: twice its width.
+    EXPECT_NEAR(comebacks[1] - comebacks[0], 2 * width, 0.1 * width);
+}
+
 TEST_F(Conference, TheSecondBlastEndsTheDayWithAnArrest) {
     startAt("chapter3/conference/innergame-done");
     bool isHeadingShown = false;

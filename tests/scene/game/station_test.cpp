@@ -107,6 +107,16 @@ TEST_F(Station, TheThermostatWaitsForZevedoThenTakesOnlyTheCandlesOrder) {
     EXPECT_TRUE(answers(slider, "won't move any more"));
 }
 
+TEST_F(Station, TheCandlesShowTheirOrderButNothingSaysIt) {
+    startAt("chapter3/station/office");
+    player->goTo("game.station.office_candles");
+    for (const Point candle : {Point{196, 170}, Point{280, 170}, Point{364, 170}, Point{448, 170}}) {
+        player->tap(candle);
+        player->wait(500);
+        EXPECT_FALSE(game().hud.isCaptionActive()) << candle.x;
+    }
+}
+
 TEST_F(Station, ZevedoLeavesOnceWhenTheHeatComesOn) {
     startAt("chapter3/station/hallway");
     player->goTo("game.station.hallway_door");

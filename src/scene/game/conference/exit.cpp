@@ -34,7 +34,7 @@ class ConferenceExit final : public LocationScene {
     void shake() {
         _shake.reset();
         _pause.cancel();
-        _shake.emplace(game.random, ShakeOptions{.group = sceneLayer, .amount = tremor, .onComplete = [this] {
+        _shake.emplace(game.random, ShakeOptions{.group = &rootGroup(), .amount = tremor, .onComplete = [this] {
                                                      _pause = timeline.after(tremorPause, [this] { shake(); });
                                                  }});
         _shake->start();

@@ -10,7 +10,7 @@ constexpr double echoDelay = 400, leaveDelay = 3200;
 class ConferenceExplosion final : public LocationScene {
     using LocationScene::LocationScene;
 
-    void onCreate() override { addBackground("assets/images/game/conference/front/explosion.jpg"); }
+    void onCreate() override { addBackground("assets/images/game/conference/front/background.jpg"); }
 
     void onWillEnter() override {
         loadSound("explosion", "assets/sounds/game/distant_boom.mp3");

@@ -82,10 +82,11 @@ class ExpoRoom final : public LocationScene {
         _shake.reset();
         playSound("explosion");
         game.platform.shell.vibrateDevice();
-        _shake.emplace(game.random, ShakeOptions{.group = sceneLayer, .amount = blastShake, .onComplete = [this, done] {
-                                                     _shake.reset();
-                                                     done();
-                                                 }});
+        _shake.emplace(game.random,
+                       ShakeOptions{.group = &rootGroup(), .amount = blastShake, .onComplete = [this, done] {
+                                        _shake.reset();
+                                        done();
+                                    }});
         _shake->start();
     }
 
@@ -102,11 +103,11 @@ class ExpoRoom final : public LocationScene {
     void scroll(const std::string& text) {
         if (!_text) return;
         _text->setText(text);
-        _text->alpha = 0.8;
         _scroll = timeline.everyFrame([this] {
             const double width = _text->width;
             _text->x -= 1;
-            if (_text->x < -signWindow.width / 2) _text->x = width + signWindow.width / 2;
+            // The right edge, from the window's centre: the text is gone a while before it comes round again.
+            if (_text->x < signWindow.width - width) _text->x = width + signWindow.width;
         });
     }
 

@@ -59,8 +59,7 @@ class ExpoRoomDead final : public LocationScene {
         if (_isDisplay) return;
         if (game.puzzles.hasFinished(ledPuzzle)) return game.flow.gotoInnerGame(level);
         game.hud.showCaption(
-            {.text = "Another crazy riddle, and the skull only laughs at me. Something else still running in this hall "
-                     "must be wired to it.",
+            {.text = "Another clue? I think I'll have to solve another crazy riddle before I can continue playing.",
              .time = usualCaptionTime});
     }
 

@@ -1,12 +1,9 @@
 #include "game/location/location_scene.h"
-#include "game/location/weather.h"
 #include "game/ui/ui.h"
-#include "innergame/minigames/sokoban_board.h"
+#include "innergame/minigames/sokoban_undo.h"
 
 namespace nightfolio {
 namespace {
-
-using innergame::SokobanBoard;
 
 const std::string folder = "assets/images/game/conference/front/";
 constexpr const char* questionsHeard = "conference.ray_interview_QA";
@@ -19,12 +16,10 @@ class ConferenceFront final : public LocationScene {
     void onCreate() override {
         if (game.events.isTriggered(calledOver)) {
             addBackground(folder + "background.jpg");
-            addRain(*this);
             addPressRegion({300, 80, 200, 200}, go("game.conference.entrance"));
             return;
         }
         addBackground(folder + "interview.jpg");
-        addRain(*this);
         _rayHead = addHiddenPicture(folder + "ray_head.png", {199, 76, 38, 58});
         _hand = addHiddenPicture(folder + "player_hand.png", {250, game.device.screen.bottom(), 185, 235});
         const auto screen = addToScene(game.ui.newTouchFullScreen());
@@ -33,7 +28,6 @@ class ConferenceFront final : public LocationScene {
     }
 
     void onEnter() override {
-        startStorm(*this);
         if (!game.events.isTriggered(calledOver) && !game.events.isTriggered(questionsHeard)) {
             game.hud.showCaptionChain(
                 {.chain = {{.text = "Mr. Rivaz! How many murders is it now? Four? Five?", .who = "journalist"},
@@ -45,8 +39,7 @@ class ConferenceFront final : public LocationScene {
                  .filterTouch = true,
                  .callback = [this] { game.events.trigger(questionsHeard); }});
         }
-        // The sokoban lies far behind by now, and its undo list only swells the saved game.
-        if (game.record<SokobanBoard>().canUndo()) game.edit<SokobanBoard>().forgetUndo();
+        innergame::forgetSokobanUndo(game);
     }
 
     void raiseHand() {

@@ -16,7 +16,7 @@ class ConferenceHallway final : public LocationScene {
         const bool isPowerOff = game.puzzles.hasFinished(puzzle);
         addBackground(folder + "background.jpg");
         _waterLayer = add<DisplayGroup>();
-        addTimedCaptions({
+        addCaptions({
             {{186, 236, 214, 74},
              isPowerOff ? "The electricity is no longer there." : "Water and electricity. I must be very careful."},
             {{224, 24, 132, 46}, "The sprinklers went off with the blast. At least nothing in here is burning."},

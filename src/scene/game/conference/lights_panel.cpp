@@ -8,7 +8,8 @@ void LightsPanel::fields(Fields& field) {
     field("conferenceLights", conferenceLights, 0, 1);
     field("conferenceLightsMoves", conferenceLightsMoves, 0, mostMoves);
     const auto keys = all();
-    for (const auto& [name, value] : conferenceLights) {
+    for (const auto& entry : conferenceLights) {
+        const std::string& name = entry.first;
         field.check(std::ranges::any_of(keys, [&](Bulb bulb) { return key(bulb) == name; }),
                     "conferenceLights names no bulb: " + name);
     }

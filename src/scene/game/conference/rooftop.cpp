@@ -1,13 +1,10 @@
-#include "game/location/weather.h"
-#include "innergame/minigames/sokoban_board.h"
+#include "innergame/minigames/sokoban_undo.h"
 #include "scene/game/conference/roof.h"
 
 namespace nightfolio {
 namespace {
 
 const std::string folder = "assets/images/game/conference/rooftop/";
-
-using innergame::SokobanBoard;
 
 /// The back of the roof: the jammed door down, and the service gate, drawn as far up as it has been raised.
 class Rooftop final : public RoofScene {
@@ -25,16 +22,13 @@ class Rooftop final : public RoofScene {
                                                                                 {"doors_3.jpg", {174, 16, 251, 211}}}};
         const Gate& gate = gates.at(roofGateLevel(game));
         addBackground(folder + "background.jpg");
-        addRain(*this);
         addPicture(folder + gate.file, gate.box);
-        addPressRegion({56, 40, 100, 205}, go("game.conference.rooftop_door"));
+        addRegion({56, 40, 100, 205}, go("game.conference.rooftop_door"));
         addRegion({180, 50, 250, 290}, go("game.conference.rooftop_gate"));
         addBackButton("game.conference.rooftop_main");
     }
 
-    void onEnter() override {
-        if (game.record<SokobanBoard>().canUndo()) game.edit<SokobanBoard>().forgetUndo();
-    }
+    void onEnter() override { innergame::forgetSokobanUndo(game); }
 };
 
 const RegisterScene<Rooftop> registered{"scene.game.conference.rooftop"};

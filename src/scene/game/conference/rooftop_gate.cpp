@@ -2,7 +2,6 @@
 
 #include "game/achievements/achievements.h"
 #include "game/ui/ui.h"
-#include "lib/fontbox/text_box.h"
 #include "platform/display/image_button.h"
 #include "platform/platform.h"
 #include "scene/game/conference/roof.h"
@@ -45,7 +44,9 @@ class RooftopGate final : public RoofScene {
         _gate = addPicture(folder + "gate.jpg", Device::canvas);
         _gate->swallowTouches();
         _gate->onTap(
-            say(CaptionOptions{.text = "The motor's dead. It'll take a few hard jerks upwards.", .filterTouch = true}));
+            // The gate covers the whole picture: without the filter each tap that dismisses it would show it again.
+            say(CaptionOptions{.text = "I think that opening this door will require an act of physical strength",
+                               .filterTouch = true}));
         _jerk.reset();
         if (game.events.isTriggered(openEvent)) {
             placeGate(RoofGateRecord::openLevel);
@@ -69,33 +70,14 @@ class RooftopGate final : public RoofScene {
         _jerk.reset();
     }
 
-    /// Stands in for the jerk on a machine that cannot be shaken, and shows itself so that it is found.
+    /// Stands in for the jerk on a machine that cannot be shaken.
     void addSimulatorButton() {
         const Box& screen = game.device.screen;
         // Below the caption bar, which would otherwise cover its top and run into it.
         const Box place{screen.right() - 78, screen.y + 74, 50, 50};
-        const auto halo = add<Rect>(Box{place.x - 6, place.y - 6, 62, 62}, Color{1, 0.8, 0.35, 1});
-        halo->blendMode = BlendMode::add;
-        halo->alpha = 0.3;
-        const auto button =
+        _simulator =
             add<ImageButton>(place, ButtonOptions{.image = "assets/images/game/office/cubicles/computer/keys/c.png",
                                                   .releaseAction = [this] { setForce(GateJerk::simulated); }});
-        _simulator = button;
-        // Says what the key stands for, so that a player without a phone to jerk finds the way.
-        _simulatorLabel = addToScene(game.ui.newTextBox({.set_name = "Standard",
-                                                         .text = "JERK UP",
-                                                         .x = place.x - 15,
-                                                         .y = place.y + 56,
-                                                         .width = 80,
-                                                         .height = 24,
-                                                         .size = 8,
-                                                         .color = Color{1, 0.86, 0.5, 1},
-                                                         .align = platform::TextAlign::center}));
-        timeline.every(700, [this, halo, flip = std::make_shared<bool>()] {
-            if (!_jerk) return halo.remove();
-            *flip = !*flip;
-            timeline.tween(halo, {.alpha = *flip ? 0.05 : 0.35, .time = 650, .easing = Easing::inOutQuad});
-        });
     }
 
     void feel(const Acceleration& sample) {
@@ -133,7 +115,6 @@ class RooftopGate final : public RoofScene {
         timeline.after(3000, [this] {
             _jerk.reset();
             _simulator.remove();
-            _simulatorLabel.remove();
         });
     }
 
@@ -150,7 +131,6 @@ class RooftopGate final : public RoofScene {
 
     Ref<Picture> _gate;
     Ref<ImageButton> _simulator;
-    Ref<TextBox> _simulatorLabel;
     std::optional<GateJerk> _jerk;
     platform::Timer _decay;
     platform::Tween _move;

@@ -1,7 +1,5 @@
 #include "game/dialog/dialog_overlay.h"
-#include "game/location/weather.h"
 #include "game/maps/maps.h"
-#include "game/particles/particles.h"
 #include "game/phone/phone.h"
 #include "game/ui/effects.h"
 #include "game/ui/ui.h"
@@ -17,8 +15,6 @@ constexpr const char* dialogName = "ray.conference_roof";
 constexpr const char* explosionEvent = "conference.roof.explosion";
 constexpr const char* overEvent = "conference.roof.after_explosion";
 constexpr const char* warning = "conference.rooftop";
-/// Where the blast breaks out of the glass roof of the expo hall, across the roof.
-constexpr Point blast{318, 156};
 
 /// The main roof: Dov's talk, his call away, the warning and the blast; afterwards the way out of the trap.
 class RooftopMain final : public LocationScene {
@@ -26,8 +22,6 @@ class RooftopMain final : public LocationScene {
 
     void onCreate() override {
         addBackground(folder + "main_roof.jpg");
-        addRain(*this);
-        _fire = add<DisplayGroup>();
         if (!game.events.isTriggered("conference.roof.ray_left")) {
             const Box& screen = game.device.screen;
             _rayNormal = addPicture(folder + "ray.png", {screen.right() - 267, screen.bottom() - 319, 267, 319});
@@ -41,10 +35,7 @@ class RooftopMain final : public LocationScene {
         addRegion({73, 105, 89, 136}, afterBlast(go("game.conference.rooftop_workshop_door")));
     }
 
-    void onWillEnter() override {
-        game.maps.stopFastTravel("I can't travel right now. I'm stuck!");
-        if (game.events.isTriggered(explosionEvent)) burn();
-    }
+    void onWillEnter() override { game.maps.stopFastTravel("I can't travel right now. I'm stuck!"); }
 
     void onEnter() override {
         loadSound("explosion", "assets/sounds/game/distant_boom.mp3");
@@ -169,24 +160,9 @@ class RooftopMain final : public LocationScene {
         game.events.trigger(explosionEvent);
         _shake.emplace(game.random, ShakeOptions{.group = sceneLayer, .amount = 15});
         _shake->start();
-        const auto flash = add<Rect>(game.device.screen, Color{1, 0.86, 0.62, 1});
-        flash->blendMode = BlendMode::add;
-        timeline.tween(flash,
-                       {.alpha = 0, .time = 900, .easing = Easing::outQuad, .onComplete = [flash] { flash.remove(); }});
-        game.particles.play("expo_explosion", *_fire, blast)->scale = 0.45;
-        burn();
         timeline.after(2000, done);
     }
 
-    /// What burns on after the blast, at every later entry too.
-    void burn() {
-        const auto smoke = game.particles.play("expo_smoke1", *_fire, {blast.x + 6, blast.y - 14});
-        smoke->rotation = -75;
-        smoke->scale = 0.45;
-        game.particles.play("expo_fire", *_fire, {blast.x, blast.y + 12})->scale = 0.3;
-    }
-
-    Ref<DisplayGroup> _fire;
     Ref<Picture> _rayNormal;
     Ref<Picture> _rayPhone;
     Ref<Rect> _exitFade;

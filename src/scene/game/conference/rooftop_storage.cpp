@@ -10,7 +10,8 @@ constexpr const char* cabinetUnlocked = "conference.axe_door_unlocked";
 constexpr const char* cabinetOpen = "conference.axe_door_open";
 constexpr Box cart{268, 170, 150, 130};
 constexpr Point cartSlide{60, 0};
-constexpr Box bar{290, 252, 90, 40};
+/// Under the cart's basket, where once slid it still lies clear of the open item bar along the bottom.
+constexpr Box bar{268, 207, 90, 40};
 constexpr Point barSlide{45, 39};
 
 Box moved(const Box& box, Point by) {
@@ -52,9 +53,10 @@ class RooftopStorage final : public RoofScene {
         }
 
         const bool hasMoved = game.events.isTriggered(cartMoved);
+        const auto shoppingCart = addPicture(folder + "shoppingcart.png", hasMoved ? moved(cart, cartSlide) : cart);
+        // Over the cart, which still stands partly above it, so that a touch on the bar reaches the bar.
         const auto leverageBar = addItem("ClampPart", folder + "metal_bar.png", hasMoved ? moved(bar, barSlide) : bar);
         if (leverageBar) leverageBar->isVisible = hasMoved;
-        const auto shoppingCart = addPicture(folder + "shoppingcart.png", hasMoved ? moved(cart, cartSlide) : cart);
         shoppingCart->onTap([this, shoppingCart, leverageBar] {
             if (!game.events.trigger(cartMoved)) {
                 return say("There's nothing of interest in this shopping cart.")();
@@ -76,8 +78,7 @@ class RooftopStorage final : public RoofScene {
                                              game.inventory.openAndPickUp("Conference.CabinetKey");
                                          },
                                      .onWrongItem = say("This is not going to help."),
-                                     .onNoItem = say("I can't use this key. It's bent. Something with a good grip "
-                                                     "could straighten it.")}));
+                                     .onNoItem = say("I can't use this key. It's bent.")}));
         }
         addBackButton("game.conference.rooftop_gate");
     }

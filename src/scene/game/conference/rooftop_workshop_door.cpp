@@ -1,4 +1,3 @@
-#include "game/location/weather.h"
 #include "scene/game/conference/roof.h"
 
 namespace nightfolio {
@@ -12,7 +11,6 @@ class RooftopWorkshopDoor final : public RoofScene {
 
     void onCreate() override {
         addBackground(folder + "workshop_door.jpg");
-        addRain(*this);
         addRegion({205, 70, 160, 250},
                   lockedDoor({.key = "Conference.WorkshopKey",
                               .unlockedEvent = "conference.workshop_door.unlocked",

@@ -1,10 +1,8 @@
 #include "game/location/location_scene.h"
-#include "innergame/minigames/sokoban_board.h"
+#include "innergame/minigames/sokoban_undo.h"
 
 namespace nightfolio {
 namespace {
-
-using innergame::SokobanBoard;
 
 /// The tower of Rarudi Zadar Ivur, from across the street.
 class RivalsFront final : public LocationScene {
@@ -15,10 +13,7 @@ class RivalsFront final : public LocationScene {
         addPressRegion(game.device.screen, go("game.rivals.entrance"));
     }
 
-    /// The sokoban lies far behind by now, and its undo list only swells the saved game.
-    void onEnter() override {
-        if (game.record<SokobanBoard>().canUndo()) game.edit<SokobanBoard>().forgetUndo();
-    }
+    void onEnter() override { innergame::forgetSokobanUndo(game); }
 };
 
 const RegisterScene<RivalsFront> registered{"scene.game.rivals.front"};

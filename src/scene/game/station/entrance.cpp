@@ -1,10 +1,8 @@
 #include "game/location/location_scene.h"
-#include "innergame/minigames/sokoban_board.h"
+#include "innergame/minigames/sokoban_undo.h"
 
 namespace nightfolio {
 namespace {
-
-using innergame::SokobanBoard;
 
 /// The station's front steps, where the taxi stops.
 class StationEntrance final : public LocationScene {
@@ -16,10 +14,7 @@ class StationEntrance final : public LocationScene {
         addRegion({232, 124, 108, 170}, goWithSound(game.stage.doorSound, "game.station.lobby", doorTime));
     }
 
-    /// The sokoban lies far behind by now, and its undo list only swells the saved game.
-    void onEnter() override {
-        if (game.record<SokobanBoard>().canUndo()) game.edit<SokobanBoard>().forgetUndo();
-    }
+    void onEnter() override { innergame::forgetSokobanUndo(game); }
 };
 
 const RegisterScene<StationEntrance> registered{"scene.game.station.entrance"};

@@ -9,11 +9,7 @@ class StationHallway final : public LocationScene {
 
     void onCreate() override {
         addBackground("assets/images/game/station/hallway/background.jpg");
-        addCaptions({
-            {{120, 92, 60, 84}, "Duty rosters. Zevedo's name comes up a lot under 'late'."},
-            {{404, 168, 60, 124}, "The water cooler's empty. Nobody here drinks water anyway."},
-        });
-        addRegion({236, 104, 100, 160}, walk("game.station.hallway_door"));
+        addRegion({236, 104, 100, 160}, go("game.station.hallway_door"));
         // Back through the counter: the attendant sees everyone who comes and goes.
         addBackButton("game.station.lobby_counter");
     }

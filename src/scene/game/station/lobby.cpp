@@ -9,11 +9,6 @@ class StationLobby final : public LocationScene {
 
     void onCreate() override {
         addBackground("assets/images/game/station/lobby/background.jpg");
-        addCaptions({
-            {{56, 72, 124, 92},
-             "Missing cats, a bake sale, and a wanted man who looks like every second uncle in town."},
-            {{60, 210, 120, 70}, "Plastic chairs bolted to the floor. Somebody once tried to take one home."},
-        });
         addRegion({292, 118, 176, 150}, go("game.station.lobby_counter"));
         addBackButton("game.station.entrance");
     }

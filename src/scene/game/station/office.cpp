@@ -19,7 +19,7 @@ class StationOffice final : public LocationScene {
             {{390, 146, 44, 56}, "A bottle with a finger of whisky left in it. A finger, at most."},
             {{66, 36, 108, 116}, windows},
             {{398, 36, 106, 100}, windows},
-            {{46, 196, 58, 120}, "A fan, and he still calls this place a sauna. A few more degrees and he'd run."},
+            {{46, 196, 58, 120}, "Why would he need this if it's so cold in here?"},
         });
         addPressRegion({440, 146, 76, 58}, go("game.station.office_candles"));
         _enableChairTouch = false;

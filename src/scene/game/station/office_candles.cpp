@@ -9,12 +9,10 @@ class StationCandles final : public LocationScene {
 
     void onCreate() override {
         addBackground("assets/images/game/station/office/candles.jpg");
-        // Their order is the hall thermostat's code.
-        addCaptions({{{175, 115, 295, 125},
-                      "Red, yellow, green, blue, from left to right. Somebody wanted that order remembered."}});
         addBackButton("game.station.office");
     }
 
+    /// Their order is the hall thermostat's code; the picture alone gives it.
     void onEnter() override {
         if (isFirstVisit()) {
             game.hud.showCaption(

@@ -29,51 +29,51 @@ struct Paper {
     const char* place;
 };
 
+/// The first lines start below the caption bar, which would hide them on wide screens.
 const std::vector<Paper> pile{
     {"insurance_logo.jpg",
      {
-         {50, "EXPLANATION OF BENEFITS", 12},
-         {84, "January 14, 1999", 9, grey},
-         {110, "Subscriber: Zir Davad"},
-         {128, "Service: Psychiatric session"},
-         {146, "Charges: $180.00"},
-         {164, "Paid by your plan: $180.00"},
-         {182, "You owe: $0.00"},
-         {212, "Provider: Dr. Zirir Voridu, MD"},
-         {228, "14 Alder Street, Suite 3"},
-         {258, "This is not a bill."},
+         {70, "EXPLANATION OF BENEFITS", 12},
+         {104, "January 14, 1999", 9, grey},
+         {130, "Subscriber: Zir Davad"},
+         {148, "Service: Psychiatric session"},
+         {166, "Charges: $180.00"},
+         {184, "Paid by your plan: $180.00"},
+         {202, "You owe: $0.00"},
+         {232, "Provider: Dr. Zirir Voridu, MD"},
+         {248, "14 Alder Street, Suite 3"},
+         {278, "This is not a bill."},
      },
      "So, you were having sessions with a psychiatrist. Dr. Zirir Voridu... I should pay him a visit.",
      "hospital"},
     {"gr_logo.jpg",
      {
-         {52, "EMPLOYEE RECORDS", 12},
-         {70, "1996 - 1999", 9, grey},
-         {104, "Razadu Zidi (CEO)"},
-         {134, "Oren Vask (Developer)"},
-         {164, "Zir Davad (Developer)"},
-         {194, "Lida Marrow (Developer)"},
-         {224, "Pell Sarin (Audio)"},
-         {254, "Ima Korte (Graphics Designer)"},
-         {284, "Tobin Reyes (Audio)"},
+         {72, "EMPLOYEE RECORDS", 12},
+         {90, "1996 - 1999", 9, grey},
+         {124, "Razadu Zidi (CEO)"},
+         {154, "Oren Vask (Developer)"},
+         {184, "Zir Davad (Developer)"},
+         {214, "Lida Marrow (Developer)"},
+         {244, "Pell Sarin (Audio)"},
+         {274, "Ima Korte (Graphics Designer)"},
+         {304, "Tobin Reyes (Audio)"},
      },
      "Oh, you went to work for Rarudi Zadar Ivur. I should check it out.",
      "rivals"},
     {std::nullopt,
      {
-         {52, "Dov Rivaz,", 12},
-         {80,
+         {72, "Dov Rivaz,"},
+         {100,
           "I am the only good developer you ever had. The rest of them write code; I write worlds, and the "
-          "only stories worth telling are the ones a man has lived. I have lived mine.",
-          10},
-         {160, "You will be sorry for letting me go. All of you."},
-         {200, "Zir", 12},
+          "only stories worth telling are the ones a man has lived. I have lived mine."},
+         {180, "You will be sorry for letting me go. All of you."},
+         {220, "Zir"},
      },
      "Well, well. Now you have a motive, Mr. Davad.",
      nullptr},
 };
 constexpr int employeeList = 2;
-constexpr Box davadsLine{textX - 5, 162, 127, 16};
+constexpr Box davadsLine{textX - 5, 182, 127, 16};
 
 /// The case file on Zevedo's desk: three papers in a pile, leafed with two arrows.
 class StationDeskFile final : public LocationScene {
