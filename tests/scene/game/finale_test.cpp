@@ -1,4 +1,5 @@
 #include "game/dialog/dialog_overlay.h"
+#include "scene/game/mansion/living_room.h"
 #include "scene/game/mansion/living_room_row_game.h"
 #include "support/playing.h"
 
@@ -76,6 +77,24 @@ TEST_F(Finale, TheLaptopsGameOpensTheLastLevelAndThenStepsAside) {
     player->waitUntil([this] { return player->scene().starts_with("innergame."); }, "the inner game at once", 5000);
 }
 
+TEST_F(Finale, TheWholeLaptopOpensItsGame) {
+    startAt("chapter4/mansion/living_room");
+    playLegs(460, 460);
+    const Box laptop = mansion::laptopBox;
+    // Its corners, and the lid's top edge, where the fireplace behind it begins.
+    const Point spots[] = {{laptop.x + 2, laptop.y + 2},
+                           {laptop.center().x, laptop.y + 6},
+                           {laptop.right() - 2, laptop.bottom() - 2},
+                           {laptop.x + 2, laptop.bottom() - 2}};
+    for (const Point& spot : spots) {
+        SCOPED_TRACE(testing::Message() << spot.x << "," << spot.y);
+        player->touch(spot);
+        EXPECT_FALSE(game().hud.isCaptionActive());
+        ASSERT_TRUE(player->isIn("game.mansion.living_room_laptop"));
+        player->pressBack();
+    }
+}
+
 TEST_F(Finale, TheRealisationKeepsThePhoneShutAndLeadsToOneInterlude) {
     startAt("chapter4/mansion/living_room-done");
     player->waitUntil([this] { return isShown("Voridu is his brother"); }, "the realisation", 5000);
@@ -145,6 +164,21 @@ TEST_F(Finale, TheStruggleWonTheStoryPlaysToTheMenu) {
     EXPECT_TRUE(player->isIn("menu"));
     EXPECT_EQ(game().record().currentScene, "scene.game.credits");
     EXPECT_EQ(game().record().currentChapter, Chapter::epilogue);
+}
+
+TEST_F(Finale, ClosedDuringTheEpiloguesHeadingTheGameGoesOnToTheEpilogue) {
+    startAt("chapter4/mansion/living_room_struggle");
+    playLegs(484, 484);
+    player->watchUntil([this] { return player->isIn("game.chapter"); }, "the epilogue's heading");
+    restart();
+    std::vector<std::string> scenes{player->scene()};
+    player->watchUntil(
+        [&] {
+            if (scenes.back() != player->scene()) scenes.push_back(player->scene());
+            return player->isIn("game.epilogue");
+        },
+        "the epilogue");
+    EXPECT_EQ(scenes, (std::vector<std::string>{"game.chapter", "game.epilogue"}));
 }
 
 TEST_F(Finale, TheEndingSurvivesBeingClosedAtAnyPoint) {

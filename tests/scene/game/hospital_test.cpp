@@ -85,7 +85,7 @@ TEST_F(Hospital, EachCloseUpCountsOnlyOnceItsRemarkIsRead) {
         driver->back();
         player->tap(player->findPicture("hud/back_icon.png")->center());
         EXPECT_EQ(player->scene(), "game.hospital.zoriz_office_" + spot) << "the remark holds every tap";
-        const bool hasSecondRemark = spot == "table" || spot == "body";
+        const bool hasSecondRemark = spot == "table";
         EXPECT_EQ(game().events.isTriggered(event), !hasSecondRemark) << "a second remark waits its turn";
         player->settle();
         EXPECT_TRUE(game().events.isTriggered(event));

@@ -18,6 +18,10 @@ constexpr Point floorGrill{300, 184};
 constexpr Point kingUnderGrill{280, 185};
 constexpr Point padStart{413, 226};
 constexpr Point padClear{413, 296};
+double brightness(const Color& color) {
+    return (color.red + color.green + color.blue) / 3;
+}
+
 constexpr Point padKeys[] = {{237, 307}, {165, 177}, {237, 177}, {308, 177}, {165, 222},
                              {237, 222}, {308, 222}, {165, 267}, {237, 267}, {308, 267}};
 
@@ -214,6 +218,32 @@ TEST_F(Mansion, TheKeypadTakesTheCodeOnlyOnceTheLampHasShownIt) {
     player->watchUntilIn("game.mansion.kitchen_microwave");
     EXPECT_TRUE(isTriggered("mansion.micro_open"));
     EXPECT_TRUE(shows("microwave/blackhorse_microwave.png"));
+}
+
+TEST_F(Mansion, TheKeypadsAnswersStayInsideItsDisplay) {
+    // One pixel a canvas unit, so that the capture is read in the keypad's own units.
+    startAt(Options{.pixelWidth = 570, .pixelHeight = 360, .checkpoint = "chapter4/mansion/kitchen"});
+    player->goTo("game.mansion.kitchen_microwave_pad");
+    player->wait(600);
+    const platform::Bitmap bare = driver->capture();
+    player->touch(padStart);
+    player->wait(600);
+    ASSERT_TRUE(isShown("WRONG!"));
+    const platform::Bitmap answered = driver->capture();
+
+    // Only the display changes above the keys, and every changed pixel lies on its dark glass, not on the steel.
+    int letterPixels = 0;
+    std::vector<Point> outside;
+    for (int y = 0; y < 150; ++y) {
+        for (int x = 0; x < bare.width; ++x) {
+            const Color before = bare.at(x, y), after = answered.at(x, y);
+            if (brightness(after) - brightness(before) < 0.3) continue;
+            ++letterPixels;
+            if (brightness(before) > 0.35) outside.push_back({double(x), double(y)});
+        }
+    }
+    EXPECT_GT(letterPixels, 200);
+    EXPECT_EQ(outside.size(), 0u) << "the first at " << outside.front().x << "," << outside.front().y;
 }
 
 TEST_F(Mansion, TheGrillOpensToTheScrewdriverAndHoldsTheKingUntilItHasSlidAway) {

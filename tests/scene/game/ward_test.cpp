@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "walkthrough/legs/ward.h"
 #include "game/achievements/catalogue.h"
 #include "game/maps/maps.h"
 #include "game/phone/phone.h"
@@ -13,7 +12,6 @@ namespace {
 constexpr Point mainBottle{160, 220};
 constexpr Point receivingBottle{392, 270};
 constexpr Point creepyMan{252, 200};
-constexpr Point lighterNote{270, 236};
 
 class Ward : public Playing {
 protected:
@@ -23,21 +21,8 @@ protected:
         return game().record().achievements.contains(achievementIdentifier(name));
     }
 
-    /// Turns the dial the shorter way from the number at the top to the next, and presses the button.
     void dial(int next) {
-        constexpr double radius = 56, step = 12, degrees = 3.14159265358979323846 / 180;
-        double turn = std::fmod(3.6 * (_number - next), 360);
-        if (turn > 180) turn -= 360;
-        if (turn <= -180) turn += 360;
-        const Point center = player->findPicture("lock/button.png")->center();
-        const auto at = [&](double angle) {
-            return center + Point{radius * std::cos((angle - 90) * degrees), radius * std::sin((angle - 90) * degrees)};
-        };
-        player->down(at(0));
-        const int moves = static_cast<int>(std::ceil(std::abs(turn) / step));
-        for (int move = 1; move <= moves; ++move) player->move(at(turn * move / moves));
-        player->up();
-        player->tap(center);
+        walkthrough::turnDialAndPress(*player, _number, next);
         _number = next;
     }
     void enterLock() {
@@ -62,6 +47,23 @@ protected:
             const auto* effect = dynamic_cast<const HallucinationEffect*>(child.get());
             return effect && !effect->children().empty();
         });
+    }
+
+    /// Whether the receiving bottle shows its liquid at this level: 1 a little, 2 full.
+    bool receivingBottleShows(int level) {
+        const std::string mask = "mask_dropsbottle" + std::to_string(level) + ".png";
+        const auto* scene = dynamic_cast<const Scene*>(game().platform.scenes.currentScene());
+        return scene && std::ranges::any_of(scene->sceneLayer->children(), [&](const Ref<DisplayObject>& child) {
+                   return child->isShown() && child->mask() && child->mask()->path.ends_with(mask);
+               });
+    }
+
+    int channelsPlaying(std::string_view file) {
+        int playing = 0;
+        for (int channel = 1; channel <= platform::AudioMixer::channelCount; ++channel) {
+            playing += game().platform.mixer.playingOn(channel).ends_with(file);
+        }
+        return playing;
     }
 
     int _number = 0;
@@ -173,14 +175,6 @@ TEST_F(Ward, TheDialForgetsOnLeavingAndIgnoresPressesOnceOpen) {
     player->watchUntilIn("game.hospital.mental_lab_locker_open");
 }
 
-TEST_F(Ward, TheNoteUnderTheDialReadsWithoutOpeningTheLockOrTheLocker) {
-    startAt("chapter4/hospital/mental_lab_lock");
-    player->goTo("game.hospital.mental_lab_lockers");
-    EXPECT_TRUE(answers(lighterNote, "Who keeps taking my lighter?!"));
-    EXPECT_TRUE(player->isIn("game.hospital.mental_lab_lockers"));
-    EXPECT_FALSE(isShown("It's locked"));
-}
-
 TEST_F(Ward, TheCabinetLetsFourBottlesBeCarriedAndTakesThemBack) {
     startAt("chapter4/hospital/mental_lab_cabinet");
     player->goTo("game.hospital.mental_lab_cabinet");
@@ -261,6 +255,33 @@ TEST_F(Ward, TheFilledSyringeWaitsAtTheBurner) {
     }
 }
 
+TEST_F(Ward, ABurnCutShortByClosingTheAppLeavesTheBurnerReadyToLight) {
+    startAt("chapter4/hospital/mental_lab_burner");
+    pour({"Medicine.Cyan", "Medicine.Navy"});
+    player->useItem("Lighter", mainBottle);
+    player->wait(2000);
+    ASSERT_EQ(channelsPlaying("flame.mp3"), 1);
+    restart();
+    ASSERT_TRUE(player->isIn("game.hospital.mental_lab_burner"));
+    player->settle();
+    player->useItem("Lighter", mainBottle);
+    EXPECT_EQ(channelsPlaying("flame.mp3"), 1);
+}
+
+TEST_F(Ward, WhatTheSyringeTookStaysTakenWhenTheBurnerIsBuiltAgain) {
+    startAt("chapter4/hospital/mental_lab_burner");
+    pour({"Medicine.Yellow", "Medicine.Navy", "Medicine.Green2", "Medicine.Cyan"});
+    burn();
+    EXPECT_TRUE(receivingBottleShows(2));
+    player->useItem("Injection", receivingBottle);
+    EXPECT_TRUE(receivingBottleShows(1));
+    player->touchPicture("burner/syringe.png");
+    driver->gotoScene("game.hospital.mental_lab_burner");
+    player->settle();
+    EXPECT_TRUE(receivingBottleShows(1));
+    EXPECT_FALSE(receivingBottleShows(2));
+}
+
 TEST_F(Ward, TheWayOutWantsTheCureAndAChangeOfClothes) {
     startAt("chapter4/hospital/mental_hallway");
     player->goTo("game.hospital.mental_hallway_right");
@@ -276,6 +297,21 @@ TEST_F(Ward, TheWayOutWantsTheCureAndAChangeOfClothes) {
     player->touch(creepyMan);
     player->watchUntilIn("game.hospital.entrance");
     EXPECT_TRUE(game().maps.canFastTravel());
+}
+
+TEST_F(Ward, AMoanEndsWithTheVisitAndOnlyOneChainMoansOnReturn) {
+    startAt("chapter4/hospital/mental_hallway");
+    player->goTo("game.hospital.mental_hallway_right");
+    ASSERT_EQ(channelsPlaying("groan.mp3"), 1);
+    player->goTo("game.hospital.mental_hallway");
+    EXPECT_EQ(channelsPlaying("groan.mp3"), 0) << "the moan stays behind in the right hallway";
+    player->goTo("game.hospital.mental_hallway_right");
+    int most = 0;
+    for (int step = 0; step < 60; ++step) {
+        player->wait(250);
+        most = std::max(most, channelsPlaying("groan.mp3"));
+    }
+    EXPECT_EQ(most, 1);
 }
 
 TEST_F(Ward, ZorevsMessagesWaitForAnUnreadOneAndKeepTheDetectiveInTheLab) {

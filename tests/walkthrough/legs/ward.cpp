@@ -4,6 +4,7 @@
 #include "game/phone/phone.h"
 #include "scene/game/hospital/ward_scene.h"
 #include "walkthrough/legs.h"
+#include "walkthrough/legs/ward.h"
 #include "walkthrough/phone.h"
 
 namespace nightfolio::walkthrough {
@@ -64,31 +65,14 @@ void hearZorev(Player& player) {
     player.settle();
 }
 
-/// From the top of the ring, the shorter way round to the number, and a press of the button.
-void enter(Player& player, Point center, int from, int to) {
-    constexpr double radius = 56, step = 12, degrees = 3.14159265358979323846 / 180;
-    double turn = std::fmod(3.6 * (from - to), 360);
-    if (turn > 180) turn -= 360;
-    if (turn <= -180) turn += 360;
-    const auto at = [&](double angle) {
-        return center + Point{radius * std::cos((angle - 90) * degrees), radius * std::sin((angle - 90) * degrees)};
-    };
-    player.down(at(0));
-    const int moves = static_cast<int>(std::ceil(std::abs(turn) / step));
-    for (int move = 1; move <= moves; ++move) player.move(at(turn * move / moves));
-    player.up();
-    player.tap(center);
-}
-
 void openLock(Player& player) {
     // Every entry sets the dial back to 0 with nothing entered.
     player.goTo("game.hospital.mental_lab_lockers");
     player.goTo("game.hospital.mental_lab_lock");
     player.settle();
-    const Point center = player.findPicture("lock/button.png")->center();
     int number = 0;
     for (const int next : {94, 75, 3, 99}) {
-        enter(player, center, number, next);
+        turnDialAndPress(player, number, next);
         number = next;
     }
     player.watchUntilIn("game.hospital.mental_lab_locker_open");
@@ -109,8 +93,7 @@ void fetchMedicines(Player& player) {
 }
 
 void brewCure(Player& player) {
-    // Leaving the burner puts out any flame that a restart left burning.
-    player.goTo("game.hospital.mental_lab");
+    // A restart in the middle of a burn finds the burner cold and ready to light again.
     player.goTo("game.hospital.mental_lab_burner");
     const auto hasCure = [&] {
         const MentalLab& state = lab(player.game());
@@ -216,4 +199,21 @@ const RegisterLegs remedy{420,
 const RegisterLegs exit{424, {{"walk out of the ward", hasLeft, walkOut}}};
 
 }
+
+void turnDialAndPress(Player& player, int from, int to) {
+    constexpr double radius = 56, step = 12, degrees = 3.14159265358979323846 / 180;
+    double turn = std::fmod(3.6 * (from - to), 360);
+    if (turn > 180) turn -= 360;
+    if (turn <= -180) turn += 360;
+    const Point center = player.findPicture("lock/button.png")->center();
+    const auto at = [&](double angle) {
+        return center + Point{radius * std::cos((angle - 90) * degrees), radius * std::sin((angle - 90) * degrees)};
+    };
+    player.down(at(0));
+    const int moves = static_cast<int>(std::ceil(std::abs(turn) / step));
+    for (int move = 1; move <= moves; ++move) player.move(at(turn * move / moves));
+    player.up();
+    player.tap(center);
+}
+
 }

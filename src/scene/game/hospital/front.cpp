@@ -1,11 +1,9 @@
 #include "game/location/location_scene.h"
 #include "game/phone/phone.h"
-#include "innergame/minigames/sokoban_board.h"
+#include "innergame/minigames/sokoban_undo.h"
 
 namespace nightfolio {
 namespace {
-
-using innergame::SokobanBoard;
 
 /// St. Odile's from across the street, late at night.
 class HospitalFront final : public LocationScene {
@@ -23,8 +21,7 @@ class HospitalFront final : public LocationScene {
         if (game.isChapter(Chapter::chapter3) && game.events.isTriggered("hospital.zoriz.done") &&
             !game.phone.hasPickedUpCall(dovsCall))
             game.phone.startCall({.name = dovsCall, .caller = "Dov"});
-        // The sokoban lies far behind by now, and its undo list only swells the saved game.
-        if (game.record<SokobanBoard>().canUndo()) game.edit<SokobanBoard>().forgetUndo();
+        innergame::forgetSokobanUndo(game);
     }
 };
 

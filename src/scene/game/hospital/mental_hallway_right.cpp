@@ -12,9 +12,7 @@ class MentalHallwayRight final : public WardScene {
         const std::string folder = "assets/images/game/hospital/mental/hallway/right/";
         addBackground(folder + (isCured() ? "background_cured.jpg" : "background.jpg"));
         addRegion({196, 70, 112, 244}, [this] { leave(); });
-        if (!isCured())
-            addCaptions({{{58, 64, 130, 92},
-                          "Pu, Re, Li, Es. Pure Lies!? Who writes capitals like that, two letters at a time?"}});
+        if (!isCured()) addCaptions({{{58, 64, 130, 92}, "Pure Lies!? What does this mean??"}});
         addRegion({360, 44, 160, 276}, doorTo("game.hospital.mental_lab_entrance"));
         addBackButton(footstepsBack("game.hospital.mental_hallway"));
     }
@@ -26,11 +24,16 @@ class MentalHallwayRight final : public WardScene {
         startMoans();
     }
 
+    /// A moan plays to its end only while he stays, and one that ends after he has left starts no other.
+    void onExit() override { game.stage.stop(std::exchange(_moan, {})); }
+
     void startMoans() {
         constexpr int shortest = 2000, longest = 8000;
-        playSound("moan", {.onComplete = [this] {
-                      if (isOnStage()) timeline.after(game.random.integer(shortest, longest), [this] { startMoans(); });
-                  }});
+        _moan = playSound("moan", {.onComplete = [this, moan = ++_lastMoan] {
+                              if (moan != _lastMoan || !isOnStage()) return;
+                              _moan.reset();
+                              timeline.after(game.random.integer(shortest, longest), [this] { startMoans(); });
+                          }});
     }
 
     void leave() {
@@ -41,6 +44,10 @@ class MentalHallwayRight final : public WardScene {
         game.maps.allowFastTravel();
         game.flow.gotoGameScene("game.hospital.entrance", Effect::fade, 2500);
     }
+
+    Channel _moan;
+    /// Numbers the moans, so that only the latest one's end is heard.
+    int _lastMoan = 0;
 };
 
 const RegisterScene<MentalHallwayRight> registered{"scene.game.hospital.mental_hallway_right"};

@@ -51,11 +51,17 @@ class MentalLabBurner final : public WardScene {
     static constexpr Point dropStart{392, 186};
     static constexpr double coilSize = 116;
     static constexpr double dropFall = 108;
+    // The band of liquid in the coil, measured from the coil's centre: it enters at the left edge, reaches the right
+    // one, and runs out of it.
+    static constexpr double bandWidth = 20, throughCoil = 8000, outOfCoil = 5000;
+    static constexpr double bandEnters = -68, bandReachesEnd = 38, bandLeaves = 58;
 
     const MentalLab& lab() const { return game.record<WardProgress>().mentalLab; }
     MentalLab& editLab() { return game.edit<WardProgress>().mentalLab; }
 
     void onCreate() override {
+        // A burn that the app closed on went out with it.
+        if (lab().isBurning) editLab().isBurning = false;
         const std::string art = folder;
         addBackground(art + "background.jpg");
         _mainLiquid = add<Rect>(mainLiquidBox);
@@ -101,7 +107,8 @@ class MentalLabBurner final : public WardScene {
         _dropsLiquid->isVisible = state.isReady && product;
         if (_dropsLiquid->isVisible) {
             _dropsLiquid->color = *product;
-            setDropsLevel(_syringe ? 1 : 2);
+            // Once the syringe has been filled from it, the bottle holds what was left over.
+            setDropsLevel(game.inventory.hasDiscardedItem("Injection") ? 1 : 2);
         }
     }
 
@@ -167,12 +174,10 @@ class MentalLabBurner final : public WardScene {
     }
 
     void startMovingLiquid() {
-        constexpr double bandWidth = 20, throughCoil = 8000, outOfCoil = 5000;
-        constexpr double enters = -68, reachesEnd = 38, leaves = 58;
         const auto colour = liquidColor(lab().ingredients).value_or(white);
         _coil = add<ClipContainer>(Box::around(coilCenter, coilSize, coilSize));
         _coil->setMask({std::string(folder) + "mask_spiral.png"});
-        const auto band = _coil->add<Rect>(Box{enters, -coilSize / 2, bandWidth, coilSize}, colour);
+        const auto band = _coil->add<Rect>(Box{bandEnters, -coilSize / 2, bandWidth, coilSize}, colour);
         band->blendMode = BlendMode::screen;
         MentalLab& state = editLab();
         state.ingredientCount = std::max(0, state.ingredientCount - 1);
@@ -181,9 +186,9 @@ class MentalLabBurner final : public WardScene {
             if (_bubbles2) _bubbles2->removeSelf();
         }
         updateBottles();
-        _burn.push_back(timeline.tween(band, {.x = reachesEnd, .time = throughCoil, .onComplete = [this, band] {
+        _burn.push_back(timeline.tween(band, {.x = bandReachesEnd, .time = throughCoil, .onComplete = [this, band] {
                                                   _burn.push_back(
-                                                      timeline.tween(band, {.x = leaves, .time = outOfCoil}));
+                                                      timeline.tween(band, {.x = bandLeaves, .time = outOfCoil}));
                                                   startDrops();
                                               }}));
     }
@@ -269,62 +274,64 @@ class MentalLabBurner final : public WardScene {
     void startNextEvent() {
         if (!isCured()) return;
         hideHUD();
-        const auto next = [this] { startNextEvent(); };
-        if (!game.events.isTriggered("mental.detox_msg")) {
-            return chain("mental.detox_msg",
-                         {{.text = "The fog is lifting. The walls have stopped breathing. I could get used to this."},
-                          zorev("Welcome back, George. Now look at something I smuggled off Zevedo's phone.")});
-        }
-        if (!awaitMessage({.name = "mental.coroner",
-                           .caller = "Zorev",
-                           .text = "Look at the time of death",
-                           .attachment = SMS::Attachment{sms("small_note.png"), sms("big_note.jpg")}})) {
-            return;
-        }
-        if (!game.events.isTriggered("mental.zorev_coroner_after")) {
-            return chain(
-                "mental.zorev_coroner_after",
-                {zorev("Devove died at ten past four in the afternoon. Your phone didn't start typing until ten that "
-                       "night."),
-                 zorev("Six hours of code, starting almost six hours after he was dead. You weren't stabbing anybody."),
-                 zorev("You were singing to your keyboard all night. Off key. Some things a girl doesn't forget."),
-                 zorev("So while you were singing, George, somebody else was getting rich."),
-                 zorev("Your old boss. Dov Rivaz."),
-                 zorev("Back when you were coding that game of yours, Doz Eroz couldn't pay its electricity bill."),
-                 zorev("So Dov paid the team in shares instead. Every one of you got a slice."),
-                 zorev("Let's see how those slices are doing, shall we?")});
-        }
-        if (!awaitMessage({.name = "mental.profit_graph",
-                           .caller = "Zorev",
-                           .text = "It has sky-rocketted!",
-                           .attachment = SMS::Attachment{sms("small_chart.png"), sms("chart.jpg")}})) {
-            return;
-        }
-        if (!game.events.isTriggered("mental.zorev_profit_after")) {
-            game.hud.showCaptionChain(
-                {.chain =
-                     {zorev(
-                          "Your old partners are dead, one after another, and the papers call you the psycho killer."),
-                      zorev("Murders, a bomb, a madman in a padded cell. Their last game is selling by the truckload."),
-                      zorev("You can't buy publicity like that. Somebody set you up, and my money is on Dov."),
-                      zorev("He's lying low at his mansion, counting. Nobody's seen him since the explosion."),
-                      zorev("Go and clear your name, George. I'll put the mansion on your map.")},
-                 .filterTouch = true,
-                 .callback = [this, next] {
-                     game.maps.addKnownPlace("mansion");
-                     game.events.trigger("mental.zorev_profit_after");
-                     next();
-                 }});
-            return;
-        }
-        showHUD();
+        runStory(
+            {
+                chainStep("mental.detox_msg",
+                          {{.text = "The fog is lifting. The walls have stopped breathing. I could get used to this."},
+                           zorev("Welcome back, George. Now look at something I smuggled off Zevedo's phone.")}),
+                afterMessage(
+                    {.name = "mental.coroner",
+                     .caller = "Zorev",
+                     .text = "Look at the time of death",
+                     .attachment = SMS::Attachment{sms("small_note.png"), sms("big_note.jpg")}},
+                    chainStep(
+                        "mental.zorev_coroner_after",
+                        {zorev("Devove died at ten past four in the afternoon. Your phone didn't start typing until "
+                               "ten that night."),
+                         zorev("Six hours of code, starting almost six hours after he was dead. You weren't stabbing "
+                               "anybody."),
+                         zorev("You were singing to your keyboard all night. Off key. Some things a girl doesn't "
+                               "forget."),
+                         zorev("So while you were singing, George, somebody else was getting rich."),
+                         zorev("Your old boss. Dov Rivaz."),
+                         zorev("Back when you were coding that game of yours, Doz Eroz couldn't pay its electricity "
+                               "bill."),
+                         zorev("So Dov paid the team in shares instead. Every one of you got a slice."),
+                         zorev("Let's see how those slices are doing, shall we?")})),
+                afterMessage({.name = "mental.profit_graph",
+                              .caller = "Zorev",
+                              .text = "It has sky-rocketed!",
+                              .attachment = SMS::Attachment{sms("small_chart.png"), sms("chart.jpg")}},
+                             sendToMansion(chainStep(
+                                 "mental.zorev_profit_after",
+                                 {zorev("Your old partners are dead, one after another, and the papers call you the "
+                                        "psycho killer."),
+                                  zorev("Murders, a bomb, a madman in a padded cell. Their last game is selling by the "
+                                        "truckload."),
+                                  zorev("You can't buy publicity like that. Somebody set you up, and my money is on "
+                                        "Dov."),
+                                  zorev("He's lying low at his mansion, counting. Nobody's seen him since the "
+                                        "explosion."),
+                                  zorev("Go and clear your name, George. I'll put the mansion on your map.")}))),
+            },
+            [this] { showHUD(); });
     }
 
-    void chain(const std::string& event, std::vector<CaptionOptions> lines) {
-        game.hud.showCaptionChain({.chain = std::move(lines), .filterTouch = true, .callback = [this, event] {
-                                       game.events.trigger(event);
-                                       startNextEvent();
-                                   }});
+    /// The step waits, with the message sent, until that message has been read.
+    StoryStep afterMessage(const SMS& message, StoryStep step) {
+        return {step.event, [this, message, run = std::move(step.run)](const Action& done) {
+                    if (awaitMessage(message)) run(done);
+                }};
+    }
+
+    /// Zorev puts the mansion on the map as she finishes.
+    StoryStep sendToMansion(StoryStep step) {
+        return {step.event, [this, run = std::move(step.run)](const Action& done) {
+                    run([this, done] {
+                        game.maps.addKnownPlace("mansion");
+                        done();
+                    });
+                }};
     }
 
     /// Sends the message unless another one is waiting to be read; true once it has been read.

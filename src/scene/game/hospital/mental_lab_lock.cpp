@@ -83,6 +83,9 @@ class MentalLabLock final : public WardScene {
         _buttonUp = addPicture(art + "button.png", Box::around(center, 69, 76));
         _buttonDown = addHiddenPicture(art + "button_over.png", Box::around(center + Point{0, 2.5}, 69, 71));
         addBackButton("game.hospital.mental_lab_lockers");
+        if (!game.puzzles.hasFinished("mental.lock"))
+            game.instructions.show(
+                *this, {"Rotate the lock to select a number, press the middle button to enter it as input."});
     }
 
     void onWillEnter() override {
@@ -94,9 +97,6 @@ class MentalLabLock final : public WardScene {
     void onEnter() override {
         _lock.reset();
         _dial->rotation = 0;
-        game.instructions.show(*this,
-                               {"Rotate the lock to select a number, press the middle button to enter it as input."});
-        if (game.puzzles.hasFinished("mental.lock")) closeInstructions();
     }
 
     void onExit() override { closeInstructions(); }

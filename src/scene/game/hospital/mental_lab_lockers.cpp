@@ -21,7 +21,6 @@ class MentalLabLockers final : public WardScene {
         if (!game.puzzles.hasFinished("mental.lock")) {
             addPicture(folder + "lock.png", {250, 146, 60, 70}, go("game.hospital.mental_lab_lock"));
         }
-        addCaptions({{{250, 218, 42, 42}, "A note on the door: \"Who keeps taking my lighter?!\" Signed R."}});
         addBackButton("game.hospital.mental_lab");
     }
 };

@@ -9,9 +9,6 @@ class MentalLabPeriodicTable final : public WardScene {
 
     void onCreate() override {
         addBackground("assets/images/game/hospital/mental/lab/lab/periodic_table_poster.jpg");
-        addCaptions({{{70, 40, 400, 260},
-                      "The elements, every one with its symbol of a letter or two and its number. School all over "
-                      "again."}});
         addBackButton("game.hospital.mental_lab");
     }
 };

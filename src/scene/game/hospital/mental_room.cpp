@@ -1,6 +1,7 @@
 #include "game/logic.h"
 #include "game/phone/phone.h"
-#include "innergame/minigames/sokoban_board.h"
+#include "game/phone/phone_light.h"
+#include "innergame/minigames/sokoban_undo.h"
 #include "scene/game/hospital/ward_scene.h"
 
 namespace nightfolio {
@@ -42,7 +43,7 @@ class MentalRoom final : public WardScene {
     }
 
     void onEnter() override {
-        if (game.record<innergame::SokobanBoard>().canUndo()) game.edit<innergame::SokobanBoard>().forgetUndo();
+        innergame::forgetSokobanUndo(game);
         runStory(
             {
                 {"mental.room.get_me_out",
@@ -59,7 +60,7 @@ class MentalRoom final : public WardScene {
                  }},
                 {"mental.room.huh?",
                  [this](const Action& done) {
-                     say("Huh? That sounds like my phone. Close by, too.")();
+                     say("Huh?")();
                      done();
                  }},
             },
@@ -67,10 +68,9 @@ class MentalRoom final : public WardScene {
     }
 
     void startPhoneLight() {
-        constexpr double blinkTime = 800;
         if (_phoneLight) return;
         _phoneLight = addPicture(std::string(folder) + "phone_light.png", {316, 204, 56, 32});
-        _phoneLight->timeline().every(blinkTime, [light = _phoneLight] { light->isVisible = !light->isVisible; });
+        blinkPhoneLight(_phoneLight);
     }
 
     Ref<Picture> _phoneLight;

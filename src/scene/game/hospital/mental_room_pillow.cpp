@@ -1,5 +1,6 @@
 #include "game/logic.h"
 #include "game/phone/phone.h"
+#include "game/phone/phone_light.h"
 #include "scene/game/hospital/ward_scene.h"
 
 namespace nightfolio {
@@ -68,7 +69,6 @@ class MentalRoomPillow final : public WardScene {
     }
 
     void startPhoneLight() {
-        constexpr double blinkTime = 800;
         if (_light) return;
         const std::string art = folder;
         if (game.events.isTriggered(zipperEvent)) {
@@ -77,8 +77,7 @@ class MentalRoomPillow final : public WardScene {
         } else {
             _light = addPicture(art + "phone_light.png", glowBox);
         }
-        // The light's own timeline blinks it, and goes with it.
-        _light->timeline().every(blinkTime, [light = _light] { light->isVisible = !light->isVisible; });
+        blinkPhoneLight(_light);
     }
 
     void stopPhoneLight() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "game/location/location_scene.h"
 #include "game/state/fields.h"
@@ -29,7 +28,6 @@ protected:
         if (isCured()) return;
         hallucinationEffect = overSceneLayer->add<HallucinationEffect>(game.particles);
         hallucinationEffect->start();
-        breathe();
     }
 
     /// With the door's sound, as the way back.
@@ -38,23 +36,6 @@ protected:
     Action doorTo(const std::string& scene) { return goWithSound(game.stage.doorSound, scene); }
 
     Ref<HallucinationEffect> hallucinationEffect;
-
-private:
-    /// The room swells and settles, slowly and not quite evenly, as rooms do on sedatives. The cure stills it.
-    void breathe() {
-        const double start = timeline.now();
-        _breath = timeline.everyFrame([this, start] {
-            constexpr double swell = 0.014;
-            const double t = (timeline.now() - start) / 1000;
-            const double scale = isCured() ? 1 : 1 + swell * (0.5 - 0.5 * std::cos(t * 0.9) * std::cos(t * 0.37));
-            sceneLayer->xScale = sceneLayer->yScale = scale;
-            sceneLayer->x = 285 * (1 - scale);
-            sceneLayer->y = 180 * (1 - scale);
-            if (isCured()) _breath.cancel();
-        });
-    }
-
-    platform::FrameTick _breath;
 };
 
 struct Medicine {

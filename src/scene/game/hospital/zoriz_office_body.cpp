@@ -12,9 +12,7 @@ class HospitalZorizOfficeBody final : public ZorizCloseup {
     std::vector<std::string> remarks() const override {
         return {
             "I'm sorry, Doctor. I came to ask you a few questions, and I came too late. Whoever did this will "
-            "pay for it. I promise.",
-            "And nobody raised the alarm. Not the nurse, not even the smoke detector up on the ceiling. Somebody saw "
-            "to that."};
+            "pay for it. I promise."};
     }
 };
 

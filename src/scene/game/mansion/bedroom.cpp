@@ -13,7 +13,7 @@ class MansionBedroom final : public LocationScene {
             {{54, 128, 112, 124}, "The fireplace is cold. Nobody has lit it in a while."},
             {{336, 118, 142, 92}, "The bed is perfectly made. Nobody has slept in it lately."},
             {{196, 60, 92, 110}, "Nothing out of the ordinary. For a man who had everything, he kept very little."},
-            {{290, 174, 48, 46}, "A cigar, barely smoked. Yeah, it was one of his alright."},
+            {{290, 174, 48, 46}, "Yeah, it was one of his alright."},
         });
         addRegion({240, 222, 180, 74}, go("game.mansion.bedroom_ray"));
         addRegion({168, 272, 64, 50}, go("game.mansion.bedroom_letter"));

@@ -15,7 +15,7 @@ class MansionKitchenBoard final : public LocationScene {
         } else {
             _board = addBackground(folder + "board.jpg");
             addRegion({120, 50, 300, 250}, say("Blood stains, not from cooking. And faint writing, hard to see."));
-            _hole = addRegion({435, 135, 44, 44}, withItem({.item = "Mansion.Lamp",
+            _hole = addRegion({446, 146, 22, 22}, withItem({.item = "Mansion.Lamp",
                                                             .onUse =
                                                                 [this] {
                                                                     _board.remove();
@@ -24,7 +24,7 @@ class MansionKitchenBoard final : public LocationScene {
                                                                     game.inventory.discard("Mansion.Lamp");
                                                                 },
                                                             .onWrongItem = say("I can't use this here"),
-                                                            .onNoItem = say("A round hole, made to hold something.")}));
+                                                            .onNoItem = say("What a strange looking hole.")}));
         }
         addBackButton("game.mansion.kitchen");
     }

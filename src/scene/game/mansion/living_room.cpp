@@ -1,13 +1,11 @@
 #include "scene/game/mansion/living_room.h"
 
-#include <algorithm>
-
 #include "game/achievements/achievements.h"
 #include "game/dialog/dialog_overlay.h"
 #include "game/location/location_scene.h"
 #include "game/logic.h"
 #include "game/ui/ui.h"
-#include "lib/fontbox/text_box.h"
+#include "scene/game/mansion/living_room_struggle.h"
 
 namespace nightfolio {
 namespace {
@@ -15,7 +13,6 @@ namespace {
 using namespace mansion;
 
 const std::string folder = "assets/images/game/mansion/living_room/";
-const std::string buttonFolder = folder + "button/";
 constexpr const char* dialogName = "others.voridu_mansion";
 
 std::string step(const char* name) {
@@ -40,10 +37,14 @@ class LivingRoom final : public LocationScene {
 
     void onCreate() override {
         addBackground(folder + "background.jpg");
-        if (game.events.isTriggered("mansion.laptop_placed")) {
-            addPicture(folder + "laptop.png", laptopBox, [this] { openLaptop(); });
+        if (isFinale()) {
+            addLaptop();
+            addFinalePictures();
+        } else {
+            addInvestigation();
+            // Above the captions, so that the whole of it opens it.
+            addLaptop();
         }
-        isFinale() ? addFinalePictures() : addInvestigation();
     }
 
     void onEnter() override {
@@ -70,16 +71,22 @@ class LivingRoom final : public LocationScene {
         });
     }
 
-    void onDidExit() override { removeStruggleButton(); }
+    void onDidExit() override { _struggle.remove(); }
 
     void triggerEvent(const SceneEvent& event) override {
-        if (event.type != SceneEvent::Type::dialogNoQueries || event.name != dialogName) return;
+        if (event.type != SceneEvent::Type::dialogNoQueries || event.name != dialogName || !_endDialog) return;
         game.events.trigger(step("voridu_dialog"));
         // Nothing can leave the room meanwhile: there is no back button, and the HUD is hidden.
-        game.ui.timeline.after(2000, [this] {
+        game.ui.timeline.after(2000, [this, done = std::exchange(_endDialog, {})] {
             game.dialog.close();
-            onEnter();
+            done();
         });
+    }
+
+    void addLaptop() {
+        if (game.events.isTriggered("mansion.laptop_placed")) {
+            addPicture(folder + "laptop.png", laptopBox, [this] { openLaptop(); });
+        }
     }
 
     void openLaptop() {
@@ -145,7 +152,7 @@ class LivingRoom final : public LocationScene {
     void prepareStep() {
         game.hud.hide();
         setCharacters();
-        setStruggleButton();
+        if (!has("zorev_gun!") || has("gun_struggle_end")) _struggle.remove();
     }
 
     void realise(const Action& done) {
@@ -169,14 +176,15 @@ class LivingRoom final : public LocationScene {
                  "It was you. Devove, Vazo, Zorizov, the surgeon, Razadu, Dov. And every time, you had me standing "
                  "over the body."),
             {step("voridu_dialog"),
-             [this](const Action&) {
+             [this](const Action& done) {
+                 _endDialog = done;
                  game.dialog.show({.scene = this, .name = dialogName, .objects = {_voriduGun1}, .autoReturn = false});
              }},
             interlude("zorev_punch", "punch.jpg", "assets/sounds/game/mansion/punch.mp3",
                       "game.mansion.living_room_zorev"),
             {step("zorev_intro"), [this](const Action&) { game.flow.gotoGameScene("game.mansion.living_room_zorev"); }},
             line("zorev_gun!", "zorev", "Dore! Sergeant John Dore, on your feet! The gun, take the gun!"),
-            {step("gun_struggle_end"), [this](const Action& done) { _winStruggle = done; }},
+            {step("gun_struggle_end"), [this](const Action& done) { _struggle.show(_hands, done); }},
             {step("police_siren_end"), [this](const Action&) { game.flow.gotoGameScene("game.mansion.front_police"); }},
             line("zorev_its_over", "zorev",
                  "Hear that? Zevedo, with half the city behind him. It's over, John. Keep it pointed at him and "
@@ -276,91 +284,19 @@ class LivingRoom final : public LocationScene {
         GameState& state = game.edit();
         state.currentChapter = Chapter::epilogue;
         state.showChapterHeading = true;
+        // Closed during the heading, the game goes on with the heading and then the epilogue, not back here.
+        game.flow.setCurrentGameScene("game.epilogue");
         game.markAsChanged();
         game.flow.gotoGameScene("game.epilogue", Effect::fade, 4000);
-    }
-
-    // The struggle for the gun: the force drains by itself, presses add to it, and letting go at full wins.
-
-    void setStruggleButton() {
-        if (!has("zorev_gun!") || has("gun_struggle_end")) return removeStruggleButton();
-        if (!_struggle) buildStruggleButton();
-    }
-
-    void buildStruggleButton() {
-        _force.reset();
-        _struggle = game.ui.stageRoot().add<DisplayGroup>();
-        _struggle->insert(
-            game.ui.newTextBox({"Normal", "Hurry!", 418, 185, 100, 84, 22, Color{1, 0.4, 0}, TextAlign::center}));
-        const double side = 2 * struggleRadius;
-        _struggle->add<Picture>(buttonFolder + "gray_circle.png",
-                                Box{struggleCenter.x - side / 2, struggleCenter.y - side / 2, side, side});
-        _arcLayer = _struggle->add<DisplayGroup>();
-        _struggle->add<ImageButton>(Box{418, 232, 84, 84},
-                                    ButtonOptions{.image = buttonFolder + "button_struggle.png",
-                                                  .pressedImage = buttonFolder + "button_struggle_over.png",
-                                                  .pressAction = [this] { pressStruggle(); },
-                                                  .releaseAction = [this] { releaseStruggle(); }});
-        _glow = _struggle->add<Picture>(buttonFolder + "glow.png", Box{408, 239, 101, 66});
-        _glow->isVisible = false;
-        setStruggleForce(180);
-        startDecay(50, 3);
-    }
-
-    void removeStruggleButton() {
-        _struggle.remove();
-        _struggle = {};
-        _arc = {};
-        _arcLayer = {};
-        _glow = {};
-        _decay.cancel();
-    }
-
-    void startDecay(double interval, int loss) {
-        _decay.cancel();
-        _decay = game.ui.timeline.every(interval, [this, loss] { setStruggleForce(*_force - loss); });
-    }
-
-    void setStruggleForce(int value) {
-        value = std::clamp(value, 0, 360);
-        if (!_struggle || _force == value) return;
-        _arc.remove();
-        if (value > 0) {
-            _arc = game.ui.newArc(struggleCenter, struggleRadius, -90, value);
-            _arc->strokeWidth = 5;
-            _arc->color = value < 100 ? Color{1, 0.8, 0} : value < 270 ? Color{1, 0.6, 0} : Color{1, 0.25, 0};
-            _arcLayer->insert(_arc);
-        } else {
-            game.flow.gotoScene("game.mansion.living_room_shot");
-        }
-        _force = value;
-    }
-
-    void pressStruggle() {
-        _glow->isVisible = true;
-        setStruggleForce(*_force + 20);
-        _hands->y = handsPressedY;
-        // At full strength the slow clock runs on: the release has to come before its next tick.
-        if (_force < 360) startDecay(150, 10);
-    }
-
-    void releaseStruggle() {
-        _glow->isVisible = false;
-        _hands->y = handsBox.y;
-        if (_force == 360 && _winStruggle) std::exchange(_winStruggle, {})();
     }
 
     Ref<Picture> _voriduFirst, _voridu2, _voridu4, _voriduGun1, _voriduGun2, _zevedo1, _zevedo2;
     Ref<Picture> _hands, _blackBars, _horizontalBars;
     Ref<Rect> _struggleScreen, _movingBars;
 
-    Ref<DisplayGroup> _struggle;
-    Ref<DisplayGroup> _arcLayer;
-    Ref<Polyline> _arc;
-    Ref<Picture> _glow;
-    std::optional<int> _force;
-    Timer _decay;
-    Action _winStruggle;
+    GunStruggle _struggle{game};
+    /// Ends the talk with Voridu once he has nothing more to say.
+    Action _endDialog;
 };
 
 const RegisterScene<LivingRoom> registered{"scene.game.mansion.living_room"};

@@ -50,12 +50,6 @@ class LivingRoomLaptop final : public LocationScene {
         drawBoard();
         addPicture(pieces + "screen/reset_game.jpg", {455, 40, 61, 48}, [this] { reset(); });
         layOut();
-        // Nothing on the screen says how it is played.
-        if (game.events.trigger("mansion.laptop.rules")) {
-            game.hud.showCaption(
-                "Suns against skulls, one of each to a row. Touch a sun to see where it can slide. "
-                "Whoever has no move left loses.");
-        }
     }
 
     void drawBoard() {
@@ -160,9 +154,6 @@ class LivingRoomLaptop final : public LocationScene {
         platform::console::print("GAME OVER!!! You lose lamer!");
         playSound("laugh");
         markPieces(Side::skull);
-        game.hud.showCaption(
-            "Beaten again. After each of his moves, the empty squares between us balance out. Maybe I should do that "
-            "to him.");
     }
 
     void markPieces(Side side) {

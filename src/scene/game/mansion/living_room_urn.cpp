@@ -10,8 +10,6 @@ class LivingRoomUrn final : public LocationScene {
     void onCreate() override {
         addBackground("assets/images/game/mansion/living_room/urn/urn_zoom.jpg");
         addItem("Mansion.Battery", "assets/images/game/mansion/living_room/urn/batteries.png", {240, 128, 92, 68});
-        addCaptions({{{150, 240, 270, 80},
-                      "A blue-and-white urn, older than the house. Somebody keeps spare batteries in it."}});
         addBackButton("game.mansion.living_room");
     }
 };

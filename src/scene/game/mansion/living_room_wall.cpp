@@ -18,7 +18,7 @@ class LivingRoomWall final : public LocationScene {
             const auto queen =
                 addPicture("assets/images/game/mansion/living_room/wall/big_white_queen.png", {413, 196, 5, 12});
             // A finger is wider than the piece.
-            const auto region = addRegion({394, 180, 44, 44}, {});
+            const auto region = addRegion({404, 187, 24, 30}, {});
             region->onTap([this, queen, region] {
                 queen.remove();
                 region.remove();

@@ -25,8 +25,7 @@ class MansionStairs final : public LocationScene {
         addRegion({110, 214, 74, 66}, go("game.mansion.stairs_table"));
         addRegion({426, 76, 92, 150}, go("game.mansion.living_room"));
         addCaptions({
-            {{186, 256, 208, 70},
-             "A Turkish carpet, or a very good copy. With Dov, it's hard to say which. One corner won't lie flat."},
+            {{186, 256, 208, 70}, "A Turkish carpet, or a very good copy. With Dov, it's hard to say which."},
             {{228, 20, 114, 48}, "Crystal chandeliers. They look expensive, and they hold nothing of interest."},
         });
         if (!isFolded) {

@@ -35,7 +35,7 @@ class MansionStairsDoor final : public LocationScene {
     void useDoor() {
         if (!game.events.isTriggered(doorOpened)) {
             game.stage.play(game.stage.doorLockedSound);
-            return say("This door is locked, and it has no keyhole. The scanner beside it decides who goes in.")();
+            return say("This door is locked")();
         }
         game.stage.play(game.stage.doorSound);
         if (game.events.isTriggered("mansion.bedroom_arrived")) return game.flow.gotoGameScene("game.mansion.bedroom");

@@ -81,8 +81,7 @@ class MansionStairsTable final : public LocationScene {
         const std::string count = missing == 1
                                       ? std::string("A chess table. There is one piece missing.")
                                       : "A chess table. There are " + tr(std::to_string(missing)) + " pieces missing.";
-        // Before the first find, a word on where to look.
-        game.hud.showCaption({.text = missing == 3 ? count + " Somebody has hidden them in this house." : count});
+        game.hud.showCaption(count);
     }
 
     void setPiece(const Square& square) {
