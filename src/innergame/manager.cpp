@@ -136,9 +136,9 @@ void InnerGameManager::destroyMap(const std::string& nextName) {
 }
 
 void InnerGameManager::savePlayerPosition() {
-    // The swimmers and the ending have no hero who walks.
-    if (!getPlayer()) return print("Innergame: Could not save position: Invalid position");
-    const Tile tile = getPlayer()->tile();
+    const std::optional<Tile> hero = _currentMap->heroTile();
+    if (!hero) return print("Innergame: Could not save position: Invalid position");
+    const Tile tile = *hero;
     game.edit<HeroPlace>() = {.positionMap = _mapName, .playerPositionX = tile.x, .playerPositionY = tile.y};
     game.save();
     print("Innergame: Saved player position: " + std::to_string(static_cast<int>(tile.x)) + ", " +

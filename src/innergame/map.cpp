@@ -26,6 +26,11 @@ InnerGameMap::InnerGameMap(InnerGameManager& manager)
       dialogs(manager.dialogs),
       timeline(game.platform.clock) {}
 
+std::optional<Tile> InnerGameMap::heroTile() const {
+    if (!player) return std::nullopt;
+    return player->tile();
+}
+
 void InnerGameMap::load(const std::string& facing) {
     _facing = facing;
     layer = manager.add<DisplayGroup>();

@@ -23,6 +23,8 @@ public:
     /// The A button on a portal.
     virtual void portal(const std::string&) {}
     virtual bool shouldSavePosition() const { return true; }
+    /// Whoever stands for the hero on this map, for the place saved on leaving: the hero, a swimmer, or nobody.
+    virtual std::optional<Tile> heroTile() const;
 
 protected:
     virtual void loadMap() = 0;

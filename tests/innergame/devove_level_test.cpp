@@ -1,5 +1,6 @@
 #include "game/achievements/catalogue.h"
 #include "innergame/devove/progress.h"
+#include "innergame/manager.h"
 #include "support/playing.h"
 #include "walkthrough/inner_devove.h"
 
@@ -222,6 +223,27 @@ TEST_F(DevoveLevelTest, ARockEndsTheSwimAndCostsTheMasterAchievement) {
     walkthrough::swimRiver(*player);
     EXPECT_TRUE(hasUnlocked("achievementRockDodger"));
     EXPECT_FALSE(hasUnlocked("achievementRockDodgerMaster"));
+}
+
+TEST_F(DevoveLevelTest, LeavingTheSwimSavesTheSwimmersPlaceButTheRunStartsAgainAtItsCheckPoint) {
+    startOn("escape");
+    const auto swimmer = walkthrough::findSwimmer(*inner);
+    const Tile start = swimmer->tile();
+    readAll();
+    player->wait(1500);
+    const Tile left = swimmer->tile();
+    ASSERT_GT(left.x, start.x);
+
+    game().flow.gotoGameScene("game.office.storage_box", Effect::none);
+    player->settle();
+    const auto& saved = game().record<innergame::HeroPlace>();
+    EXPECT_EQ(saved.positionMap, "escape");
+    EXPECT_NEAR(saved.playerPositionX, left.x, 1);
+    EXPECT_EQ(saved.portalName, innergame::HeroPlace::noPortal);
+
+    game().flow.gotoInnerGameMap("devove", "escape");
+    inner->waitForMap("escape");
+    EXPECT_EQ(walkthrough::findSwimmer(*inner)->tile(), start);
 }
 
 TEST_F(DevoveLevelTest, ASwipeMustBeLongerThanFiftyAndAHeldOneGoesOnToTheLastLane) {

@@ -32,6 +32,7 @@ class Escape final : public PursuitMap {
         _isChangingLane = false;
         _referenceHeight.reset();
         _swimmer = engine.addMapSprite<Swimmer>("player", {start.x, _middleRow}, Swimmer::Stroke::crawl);
+        engine.placeCamera(start - Point{0, 2});
         engine.followSprite(_swimmer);
         _soldiers = {newNPC({"soldier", "soldier3.png", start - Point{0.5, 3}, facingDown, {}, 250, 335}),
                      newNPC({"soldier", "soldier4.png", start - Point{0.3, 4}, facingLeft, {}, 200, 345})};
@@ -106,6 +107,11 @@ class Escape final : public PursuitMap {
         game.stage.stopBackgroundMusic();
         game.stage.play("assets/sounds/game/innergame/game_over.mp3");
         showTryAgain("", 0);
+    }
+
+    /// Saved on leaving, though the run always starts again at its check point.
+    std::optional<Tile> heroTile() const override {
+        return _swimmer ? std::optional(_swimmer->tile()) : std::nullopt;
     }
 
     void finish() {

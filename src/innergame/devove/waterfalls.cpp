@@ -12,8 +12,13 @@ public:
     using InnerGameMap::InnerGameMap;
 
 protected:
-    void addSwimmer(Tile tile, Swimmer::Stroke stroke) {
+    /// Saved on leaving, though each drift starts again from its mark.
+    std::optional<Tile> heroTile() const override { return swimmer ? std::optional(swimmer->tile()) : std::nullopt; }
+
+    /// The camera starts on `camera` and then follows him.
+    void addSwimmer(Tile tile, Swimmer::Stroke stroke, std::optional<Tile> camera = {}) {
         swimmer = engine.addMapSprite<Swimmer>("player", tile, stroke);
+        engine.placeCamera(camera.value_or(tile));
         engine.followSprite(swimmer);
     }
 
@@ -75,7 +80,7 @@ class WaterFallMusician final : public DriftMap {
     void loadMap() override {
         loadTileMap("waterfallPrison");
         const Tile mark = arrivalMark("WaterFallMusician");
-        addSwimmer({mark.x + 4, 0}, Swimmer::Stroke::crawl);
+        addSwimmer({mark.x + 4, 0}, Swimmer::Stroke::crawl, mark + Point{4, 0});
         swimmer->walkSpriteTo(swimmer->atHeight(120), 1000, [this] { splash(); });
         newNPC({"musician", "musician.png", mark + Point{6.5, -1}});
         playRiff();
