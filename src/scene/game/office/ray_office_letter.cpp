@@ -55,6 +55,8 @@ class RayOfficeLetter final : public LocationScene {
                                        "piece is in the correct position it will no longer move."});
     }
 
+    void onDidExit() override { game.instructions.close(); }
+
     Ref<Picture> addWholeLetter() { return addPicture(folder + "legal_department_note.png", sheet); }
 
     void addPart(int part) {
