@@ -7,6 +7,8 @@
 #include "walkthrough/inner_game.h"
 #include "walkthrough/inner_studio.h"
 
+#include <set>
+
 namespace nightfolio {
 namespace {
 
@@ -25,6 +27,16 @@ protected:
 
     std::optional<walkthrough::InnerGamePlayer> inner;
 };
+
+TEST(Quiz, AsksAllNineQuestionsBeforeAnyComesAgain) {
+    platform::Random random(7);
+    innergame::Quiz quiz;
+    for (int round = 0; round < 2; ++round) {
+        std::set<int> asked;
+        for (int draws = 0; draws < 9; ++draws) asked.insert(quiz.draw(random));
+        EXPECT_EQ(asked, (std::set{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    }
+}
 
 TEST_F(StudioTown, TheFreedGeneralWhoIsTalkedToAtOnceSpeaksHisLinesOnce) {
     game().edit<innergame::MinigameProgress>().circlesCompleted = true;
