@@ -1,34 +1,9 @@
 #include "game/maps/maps.h"
 #include "game/phone/phone.h"
-#include "support/playing.h"
+#include "scene/game/apartment/apartment.h"
 
 namespace nightfolio {
 namespace {
-
-constexpr Point table{200, 200};
-
-class Apartment : public Playing {
-protected:
-    void fallAsleepUntil(Chapter morning) {
-        game().flow.beginChapterAsleep(morning, "apartment", "game.apartment.room");
-        game().go();
-        player->wait(5000);
-    }
-    void wakeUp() {
-        player->waitUntil([this] { return !game().state.isSet("story.asleep"); }, "the detective to wake up");
-        player->wait(500);
-    }
-    int timesLightChanges() {
-        int changes = 0;
-        bool wasLit = player->findPicture("phone_light.png").has_value();
-        for (int look = 0; look < 4; ++look) {
-            player->wait(800);
-            const bool isLit = player->findPicture("phone_light.png").has_value();
-            changes += isLit != std::exchange(wasLit, isLit);
-        }
-        return changes;
-    }
-};
 
 TEST_F(Apartment, TheFirstNightPlaysFromTheMenuToTheOfficeHallway) {
     startAt("");
@@ -49,27 +24,6 @@ TEST_F(Apartment, TheDetectiveCannotGetUpAsleepAndSleepsOnThroughARestart) {
     wakeUp();
     EXPECT_TRUE(isShown("What the hell?"));
     EXPECT_TRUE(player->findPicture("hud/items_closed.png"));
-}
-
-TEST_F(Apartment, ThePhoneBlinksUntilTakenAndTheOfficeIsKnownOnlyAfterTheCall) {
-    startAt("chapter1");
-    wakeUp();
-    EXPECT_EQ(timesLightChanges(), 4);
-    EXPECT_TRUE(answers(table, "4:00 AM"));
-    player->goTo("game.apartment.room");
-    EXPECT_FALSE(answers(table, "4:00 AM"));
-    EXPECT_EQ(timesLightChanges(), 4);
-
-    player->touchPicture("table/phone.png");
-    EXPECT_FALSE(player->findPicture("phone_light.png"));
-    EXPECT_EQ(timesLightChanges(), 0);
-    EXPECT_FALSE(game().maps.hasKnownPlace("office"));
-    playLegs(100, 100);
-    EXPECT_TRUE(game().maps.hasKnownPlace("office"));
-
-    player->goTo("game.apartment.room");
-    EXPECT_FALSE(game().phone.hasIncomingCall());
-    EXPECT_FALSE(player->findPicture("apartment/phone.png"));
 }
 
 TEST_F(Apartment, TheSecondMorningBringsZorevsLeadsAndTheTaxiBack) {
