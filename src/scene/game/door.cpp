@@ -17,7 +17,7 @@ class Door final : public Scene {
         const auto picture = addPicture(door->doorFile, {0, 0, 203, 417});
         picture->centerAt(game.device.screen.center());
         timeline.tween(picture, {.xScale = 2, .yScale = 2, .time = door->duration, .onComplete = door->nextScene});
-        timeline.after(door->duration / 2, [this] { game.stage.play("assets/sounds/game/door.mp3"); });
+        timeline.after(door->duration / 2, [this] { game.stage.play(game.stage.doorLongSound); });
     }
 };
 
