@@ -110,9 +110,7 @@ class Escape final : public PursuitMap {
     }
 
     /// Saved on leaving, though the run always starts again at its check point.
-    std::optional<Tile> heroTile() const override {
-        return _swimmer ? std::optional(_swimmer->tile()) : std::nullopt;
-    }
+    std::optional<Tile> heroTile() const override { return _swimmer ? std::optional(_swimmer->tile()) : std::nullopt; }
 
     void finish() {
         endRun();
