@@ -10,11 +10,12 @@ namespace nightfolio {
 namespace {
 
 constexpr int reservedChannels = 3;
+constexpr const char* successFile = "assets/sounds/game/success.mp3";
 constexpr double musicFadeOutTime = 200;
 
 constexpr std::array<std::pair<Sound Stage::*, const char*>, 13> commonClips{{
     {&Stage::footstepsSound, "assets/sounds/game/footsteps.mp3"},
-    {&Stage::successSound, "assets/sounds/game/success.mp3"},
+    {&Stage::successSound, successFile},
     {&Stage::doorUnlockSound, "assets/sounds/game/door_unlock.mp3"},
     {&Stage::doorLockedSound, "assets/sounds/game/door_locked.mp3"},
     {&Stage::doorSound, "assets/sounds/game/door_closed.mp3"},
@@ -82,6 +83,13 @@ Channel Stage::play(const std::string& path, PlayOptions options) {
 
 Channel Stage::playSuccessSound(PlayOptions options) {
     return play(successSound, std::move(options));
+}
+
+void Stage::loadSuccessSound() {
+    if (successSound && !_mixer.pathOf(successSound).empty()) return;
+    // A freed clip's handle is stale: it is read again.
+    _kept.erase(successFile);
+    successSound = kept(successFile);
 }
 
 Channel Stage::playFootsteps(PlayOptions options) {

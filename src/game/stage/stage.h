@@ -43,6 +43,8 @@ public:
     /// For one-off sounds: the clip is loaded on first use and kept.
     Channel play(const std::string& path, PlayOptions options = {});
     Channel playSuccessSound(PlayOptions options = {});
+    /// For a scene about to be solved: the success clip is there even if it was freed.
+    void loadSuccessSound();
     Channel playFootsteps(PlayOptions options = {});
     /// Returns no channel, to clear a field with. An unreserved channel goes back to full volume by itself.
     Channel stop(Channel channel);

@@ -62,6 +62,21 @@ TEST_F(StageTest, AmbienceIsNotRestartedOrDoubled) {
     EXPECT_EQ(levelAfter(200), 0);
 }
 
+TEST_F(StageTest, TheSuccessClipIsLoadedAgainOnlyWhenItIsMissing) {
+    writeLevel("assets/sounds/game/success.mp3", 0.5F, 100);
+    stage.initialize();
+    const Sound loaded = stage.successSound;
+    stage.loadSuccessSound();
+    EXPECT_EQ(stage.successSound, loaded);
+
+    stage.successSound = stage.dispose(stage.successSound);
+    stage.loadSuccessSound();
+    ASSERT_TRUE(stage.successSound);
+    EXPECT_EQ(mixer.pathOf(stage.successSound), "assets/sounds/game/success.mp3");
+    stage.playSuccessSound();
+    EXPECT_EQ(levelAfter(50), 50);
+}
+
 TEST_F(StageTest, NothingIsHeardWhileMutedAndTheSameMusicCanStartAfterwards) {
     writeLevel("rain.wav", 0.1F, 100);
     isMuted = true;

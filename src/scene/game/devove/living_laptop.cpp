@@ -35,6 +35,7 @@ class LivingLaptop final : public FlatScene {
     }
 
     void onEnter() override {
+        game.stage.loadSuccessSound();
         if (game.events.trigger("devove.laptop.skull_laugh")) game.stage.play(game.stage.skullLaughSound);
         startPuzzle();
     }

@@ -36,6 +36,7 @@ class LivingSafe final : public FlatScene {
     }
 
     bool showsHud() const override { return false; }
+    void onEnter() override { game.stage.loadSuccessSound(); }
 
     Wheel addWheel(Point center) {
         const auto label = add<TextLabel>("0", TextStyle{platform::systemBoldFont, letterSize, {0.1, 0.9, 0.1}});

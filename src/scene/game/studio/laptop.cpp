@@ -28,6 +28,7 @@ class StudioLaptop final : public LocationScene {
     }
 
     void onEnter() override {
+        game.stage.loadSuccessSound();
         if (!isFirstVisit()) return;
         const bool hasSeenBody = game.state.isSceneVisited("game.studio.live_room");
         game.hud.showCaption(std::string("Another psychotic riddle! ") +
