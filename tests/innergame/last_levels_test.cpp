@@ -2,6 +2,7 @@
 #include "innergame/conference/lap_counter.h"
 #include "platform/platform.h"
 #include "support/playing.h"
+#include "walkthrough/inner_conference.h"
 #include "walkthrough/inner_game.h"
 #include "walkthrough/minigames.h"
 
@@ -53,11 +54,6 @@ protected:
         player->wait(300);
         inner->start();
     }
-    void walkLap() {
-        for (const Point gate : {Point{19, 11}, {21, 8}, {23, 11}, {21, 12}}) inner->walkTo(gate);
-        player->wait(100);
-    }
-    bool hasTombFallen() const { return inner->actors("TombA").empty(); }
 
     std::optional<walkthrough::InnerGamePlayer> inner;
 };
@@ -92,23 +88,23 @@ TEST_F(LastLevels, TheConferenceLegsGoOnAfterRestarts) {
 
 TEST_F(LastLevels, LapsOutlastTheRocksAndTheFallOutlastsARestart) {
     open("conference");
-    walkLap();
-    walkLap();
+    walkthrough::walkTombLap(*inner, *player);
+    walkthrough::walkTombLap(*inner, *player);
     inner->talkTo("TombA");
     player->watchUntilIn("innergame.rocks");
     walkthrough::winRocks(*player);
     inner->waitForMap("graveyard");
-    EXPECT_FALSE(hasTombFallen());
+    EXPECT_FALSE(walkthrough::hasTombFallen(*inner));
 
-    walkLap();
-    EXPECT_TRUE(hasTombFallen());
+    walkthrough::walkTombLap(*inner, *player);
+    EXPECT_TRUE(walkthrough::hasTombFallen(*inner));
     EXPECT_FALSE(inner->hero()->isDpadEnabled());
     player->wait(1000);
     EXPECT_TRUE(inner->hero()->isDpadEnabled());
 
     restart();
     reopen("conference");
-    EXPECT_TRUE(hasTombFallen());
+    EXPECT_TRUE(walkthrough::hasTombFallen(*inner));
 }
 
 TEST_F(LastLevels, TheSkeletonBarsTheBridgeAndHisTableOpensTheGame) {

@@ -1,5 +1,6 @@
 #include "game/flow.h"
 #include "support/playing.h"
+#include "walkthrough/inner_conference.h"
 #include "walkthrough/inner_devove.h"
 #include "walkthrough/inner_game.h"
 #include "walkthrough/inner_studio.h"
@@ -37,12 +38,6 @@ protected:
         const auto found = inner->actors("maskedMan");
         return found.empty() ? Tile{} : found[0]->tile();
     }
-    /// Once round the tomb, through the gates on its four sides.
-    void walkLap() {
-        for (const Point gate : {Point{19, 11}, {21, 8}, {23, 11}, {21, 12}}) inner->walkTo(gate);
-        player->wait(100);
-    }
-    bool hasTombFallen() const { return inner->actors("TombA").empty(); }
 
     std::optional<walkthrough::InnerGamePlayer> inner;
 };
@@ -59,9 +54,9 @@ TEST_F(NewGameInTheSameRun, FindsTheMaskedManTheQuizAndTheLapsAsTheyFirstWere) {
     walkthrough::answerQuestion(*player);
 
     enter("conference", "graveyard");
-    walkLap();
-    walkLap();
-    ASSERT_FALSE(hasTombFallen());
+    walkthrough::walkTombLap(*inner, *player);
+    walkthrough::walkTombLap(*inner, *player);
+    ASSERT_FALSE(walkthrough::hasTombFallen(*inner));
 
     leaveForTheOffice();
     game().flow.gotoScene("scene.menu");
@@ -76,8 +71,8 @@ TEST_F(NewGameInTheSameRun, FindsTheMaskedManTheQuizAndTheLapsAsTheyFirstWere) {
     EXPECT_NE(inner->dialog(), "questionsFinal") << "one right answer after two of the last game";
 
     enter("conference", "graveyard");
-    walkLap();
-    EXPECT_FALSE(hasTombFallen()) << "one lap after two of the last game";
+    walkthrough::walkTombLap(*inner, *player);
+    EXPECT_FALSE(walkthrough::hasTombFallen(*inner)) << "one lap after two of the last game";
 }
 
 }
