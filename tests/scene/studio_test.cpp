@@ -133,22 +133,24 @@ TEST_F(Studio, ATapOnADrumReadsTheKitsRemarksAway) {
     startAt("chapter2/studio/live_room");
     driver->gotoScene("game.studio.live_room_drums");
     const Point snare{231, 197};
+    const auto remarksOnAStrike = [&] {
+        strike(watchDrums(*player));
+        player->wait(1200);
+        return game().hud.isCaptionActive();
+    };
+    const auto isReadAwayBy = [&](Point tap) {
+        player->tap(tap);
+        player->wait(300);
+        return !game().hud.isCaptionActive();
+    };
     player->wait(1000);
     ASSERT_TRUE(isShown("What is going on here?"));
-    player->tap(snare);
-    player->wait(300);
-    EXPECT_FALSE(game().hud.isCaptionActive());
+    EXPECT_TRUE(isReadAwayBy(snare));
 
-    strike(watchDrums(*player));
-    player->wait(1200);
-    ASSERT_TRUE(game().hud.isCaptionActive());
-    player->tap(snare);
-    player->wait(300);
-    EXPECT_FALSE(game().hud.isCaptionActive());
+    ASSERT_TRUE(remarksOnAStrike());
+    EXPECT_TRUE(isReadAwayBy(snare));
 
-    strike(watchDrums(*player));
-    player->wait(1200);
-    ASSERT_TRUE(game().hud.isCaptionActive());
+    ASSERT_TRUE(remarksOnAStrike());
     player->tap(player->findPicture("hud/back_icon.png")->center());
     player->wait(1000);
     EXPECT_EQ(player->scene(), "game.studio.live_room") << "one tap leaves, remark or not";
